@@ -1,0 +1,41 @@
+#include "media/input.h"
+
+namespace {
+// The key assignment table of the form data: up, down, left, right, button 1, button 2, ..., button 9.
+constexpr int kAssigns[][3] = {
+    {75, 38, 104}, {74, 40, 98}, {72, 37, 100}, {76, 39, 102}, {90, 32, 0}, {88, 13, 0},
+    {0, 0, 0},     {0, 0, 0},    {0, 0, 0},     {0, 0, 0},     {0, 0, 0},   {0, 0, 0},  {113, 0, 0},
+};
+}  // namespace
+
+TInput::TInput(Platform& platform) : platform_(platform) {
+  for (size_t s = 0; s < sizeof kAssigns / sizeof kAssigns[0]; ++s)
+    for (int k = 0; k < 3; ++k) Assigns[s][k] = kAssigns[s][k];
+}
+
+void TInput::Update() {
+  ++updates;
+  keys_.fill(0);
+  std::bitset<36> kb, joy;
+  if (platform_.active()) {
+    platform_.read_keyboard(keys_);
+    for (int s = 0; s < 36; ++s)
+      for (int k = 0; k < 3; ++k)
+        if (Assigns[s][k] != 0 && Key(Assigns[s][k])) {
+          kb.set(s);
+          break;
+        }
+    JoyState j;
+    if (platform_.read_joystick(j)) {
+      for (int b = 0; b < 32; ++b)
+        if (j.buttons & (1u << b)) joy.set(4 + b);
+      if (j.x < 0) joy.set(isLeft);
+      if (j.x > 0) joy.set(isRight);
+      if (j.y < 0) joy.set(isUp);
+      if (j.y > 0) joy.set(isDown);
+    }
+  }
+  states_ = kb | joy;
+}
+
+bool TInput::Key(int vk) const { return vk >= 1 && vk <= 255 && (keys_[vk] & 0x80) != 0; }

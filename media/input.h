@@ -1,0 +1,32 @@
+#pragma once
+// The input component (Input1): keyboard and joystick polled into key states and the
+// combined state set.
+#include <bitset>
+#include <cstdint>
+
+#include "media/platform.h"
+
+// States of the combined set: 0 up, 1 down, 2 left, 3 right, 4.. button 1..32.
+enum InputState { isUp = 0, isDown = 1, isLeft = 2, isRight = 3, isButton1 = 4, isButton2 = 5, isButton9 = 12 };
+
+class TInput {
+ public:
+  explicit TInput(Platform& platform);
+
+  // Polls keyboard and joystick now and rebuilds the key states and the state set.
+  void Update();
+  // The key with virtual-key code vk as of the last poll; false outside 1..255.
+  bool Key(int vk) const;
+  bool State(InputState s) const { return states_.test(s); }
+  const std::bitset<36>& States() const { return states_; }
+
+  // The key assignment table: three virtual keys for each of the 36 states.
+  int Assigns[36][3] = {};
+
+  int updates = 0;  // how many polls have been made
+
+ private:
+  Platform& platform_;
+  KeyStates keys_{};
+  std::bitset<36> states_;
+};

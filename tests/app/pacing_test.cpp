@@ -1,0 +1,102 @@
+// The deadline rules, the waits and the input predicates.
+#include "tests/support/fixture.h"
+
+namespace {
+
+class PacingTest : public GameTest {};
+
+TEST_F(PacingTest, DeadlineRulesAtEqualityAndAcrossTheWrap) {
+  struct Case {
+    uint32_t now, deadline;
+    bool wait_ended, step_due;
+  } cases[] = {
+      {1000, 1000, true, false},          // at the deadline: a wait has ended, a step is not yet due
+      {1001, 1000, true, true},
+      {999, 1000, false, false},
+      {5, 0xFFFFFFF0u, true, true},       // the tick count has wrapped past the deadline
+      {0xFFFFFFF0u, 5, false, false},     // the deadline lies beyond the wrap
+  };
+  platform.tick_per_call = 0;
+  for (const Case& c : cases) {
+    platform.now = c.now;
+    form->tick_due = c.deadline;
+    EXPECT_EQ(form->deadline_reached(c.deadline), c.wait_ended) << c.now << " vs " << c.deadline;
+    EXPECT_EQ(form->step_due(), c.step_due) << c.now << " vs " << c.deadline;
+  }
+}
+
+TEST_F(PacingTest, CharWaitIsCutByHurryAndEscQuits) {
+  platform.now = 0xFFFFFFF0u;  // the wait crosses the wrap of the tick count
+  uint32_t start = platform.now;
+  form->char_wait();
+  EXPECT_GE(platform.now - start, 30u);
+  EXPECT_LT(platform.now - start, 40u);
+
+  platform.press(VK_X);
+  start = platform.now;
+  form->char_wait();
+  EXPECT_LT(platform.now - start, 10u);
+  EXPECT_FALSE(form->quitting);
+
+  platform.press(VK_ESCAPE);
+  form->char_wait();
+  EXPECT_TRUE(form->quitting);
+  EXPECT_TRUE(form->close_requested);
+}
+
+TEST_F(PacingTest, HeldConfirmIsAcceptedByEveryWait) {
+  platform.press(VK_Z);
+  form->wait_ok();
+  form->wait_ok();
+  EXPECT_FALSE(form->close_requested);
+  platform.press(VK_ESCAPE);
+  form->wait_ok();  // Esc asks for the close; the confirm still ends the wait
+  EXPECT_TRUE(form->close_requested);
+}
+
+TEST_F(PacingTest, KeysThroughTheAssignmentTableCountOnlyWithJoystickOn) {
+  struct Case {
+    int vk;
+    bool (Tlm1_form::*pred)();
+  } cases[] = {
+      {VK_K, &Tlm1_form::key_up},       {VK_NUMPAD8, &Tlm1_form::key_up}, {VK_J, &Tlm1_form::key_down},
+      {VK_NUMPAD2, &Tlm1_form::key_down}, {VK_H, &Tlm1_form::key_left},   {VK_L, &Tlm1_form::key_right},
+      {VK_RETURN, &Tlm1_form::key_fast},
+  };
+  for (const Case& c : cases) {
+    platform.release_all();
+    platform.press(c.vk);
+    form->Input1.Update();
+    form->joy_on = true;
+    EXPECT_TRUE((form.get()->*c.pred)()) << c.vk;
+    form->joy_on = false;
+    EXPECT_FALSE((form.get()->*c.pred)()) << c.vk;
+  }
+  // Numeric-pad 8 gives the up state, while the Up-arrow key itself reads up.
+  platform.release_all();
+  platform.press(VK_NUMPAD8);
+  form->Input1.Update();
+  EXPECT_TRUE(form->Input1.State(isUp));
+  EXPECT_FALSE(form->Input1.Key(VK_UP));
+}
+
+TEST_F(PacingTest, KeysReadUpWhileTheWindowIsNotActive) {
+  platform.press(VK_Z);
+  platform.is_active = false;
+  form->Input1.Update();
+  EXPECT_FALSE(form->key_ok());
+  platform.is_active = true;
+  form->Input1.Update();
+  EXPECT_TRUE(form->key_ok());
+}
+
+TEST_F(PacingTest, KeySkipNeedsBothEAndF) {
+  platform.press(VK_E);
+  form->Input1.Update();
+  EXPECT_FALSE(form->key_skip());
+  platform.press(VK_F);
+  form->Input1.Update();
+  EXPECT_TRUE(form->key_skip());
+}
+
+}  // namespace

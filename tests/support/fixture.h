@@ -1,0 +1,26 @@
+#pragma once
+// A fresh form on the test platform, its pictures loaded from the repository's pic/, and the
+// play surface open as after the start button (without the title's music and pause).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/form.h"
+#include "media/test_platform.h"
+#include "media/types.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // The surface pixel at (x, y) as a 24-bit colour (low bits of each channel zero).
+  TColor pixel(int x, int y) { return rgb565_to_color(form->surf().pixel(x, y)); }
+  // The 16-bit value a colour becomes on the surface.
+  static uint16_t px(TColor c) { return color_to_565(c); }
+  // Writes the surface to build dir's frames/NAME.ppm for looking at by hand.
+  void save_frame(const std::string& name);
+
+  TestPlatform platform;
+  std::unique_ptr<Tlm1_form> form;
+};

@@ -44,6 +44,4 @@ __attribute__((weak)) void Tlm1_form::mist_grow() { UNBUILT("mist_grow"); }
 __attribute__((weak)) void Tlm1_form::draw_mist() { UNBUILT("draw_mist"); }
 __attribute__((weak)) void Tlm1_form::boss_fade() { UNBUILT("boss_fade"); }
 __attribute__((weak)) void Tlm1_form::play_bgm() { UNBUILT("play_bgm"); }
-__attribute__((weak)) void Tlm1_form::draw_text(int, int, const std::string&, int, TColor) { UNBUILT("draw_text"); }
-__attribute__((weak)) void Tlm1_form::zen_digits(int32_t, std::string&) { UNBUILT("zen_digits"); }
 __attribute__((weak)) Launcher::Launcher() {}

@@ -31,3 +31,5 @@ __attribute__((weak)) void TWaveList::load_form_data() {}
 __attribute__((weak)) TWaveItem& TWaveList::Find(std::string_view) { UNBUILT("WaveList Find"); }
 __attribute__((weak)) void TWaveItem::Play(bool) {}
 __attribute__((weak)) TMediaPlayer::TMediaPlayer(TSound& s) : sound_(s) {}
+#include "media/sdl_audio.h"
+__attribute__((weak)) std::unique_ptr<AudioDevice> open_sdl_audio(std::string& why) { why = "not built yet"; return nullptr; }

@@ -6,13 +6,6 @@
 #define UNBUILT(n) throw std::logic_error(n " is not built yet")
 
 __attribute__((weak)) void Tlm1_form::cfg_end_btClick() { UNBUILT("cfg_end_btClick"); }
-__attribute__((weak)) void Tlm1_form::map_load() { UNBUILT("map_load"); }
-__attribute__((weak)) void Tlm1_form::maze_move() { UNBUILT("maze_move"); }
-__attribute__((weak)) void Tlm1_form::maze_draw() { UNBUILT("maze_draw"); }
-__attribute__((weak)) void Tlm1_form::time_tick() { UNBUILT("time_tick"); }
-__attribute__((weak)) void Tlm1_form::stage_start() { UNBUILT("stage_start"); }
-__attribute__((weak)) void Tlm1_form::stage_clear() { UNBUILT("stage_clear"); }
-__attribute__((weak)) void Tlm1_form::game_over() { UNBUILT("game_over"); }
 __attribute__((weak)) void Tlm1_form::type_lines() { UNBUILT("type_lines"); }
 __attribute__((weak)) void Tlm1_form::msg_step() { UNBUILT("msg_step"); }
 __attribute__((weak)) void Tlm1_form::ending_step() { UNBUILT("ending_step"); }
@@ -27,21 +20,5 @@ __attribute__((weak)) void Tlm1_form::boss_intro_go() { UNBUILT("boss_intro_go")
 __attribute__((weak)) void Tlm1_form::boss_intro_scene() { UNBUILT("boss_intro_scene"); }
 __attribute__((weak)) void Tlm1_form::ending_scene() { UNBUILT("ending_scene"); }
 __attribute__((weak)) void Tlm1_form::draw_ending_boss() { UNBUILT("draw_ending_boss"); }
-__attribute__((weak)) void Tlm1_form::battle_begin() { UNBUILT("battle_begin"); }
-__attribute__((weak)) void Tlm1_form::battle_input() { UNBUILT("battle_input"); }
-__attribute__((weak)) void Tlm1_form::hero_act() { UNBUILT("hero_act"); }
-__attribute__((weak)) void Tlm1_form::boss_act() { UNBUILT("boss_act"); }
-__attribute__((weak)) void Tlm1_form::boss_beaten() { UNBUILT("boss_beaten"); }
-__attribute__((weak)) void Tlm1_form::battle_idle() { UNBUILT("battle_idle"); }
-__attribute__((weak)) void Tlm1_form::draw_battle_back() { UNBUILT("draw_battle_back"); }
-__attribute__((weak)) void Tlm1_form::clear_screen() { UNBUILT("clear_screen"); }
-__attribute__((weak)) void Tlm1_form::draw_boss() { UNBUILT("draw_boss"); }
-__attribute__((weak)) void Tlm1_form::draw_boss_gbc() { UNBUILT("draw_boss_gbc"); }
-__attribute__((weak)) void Tlm1_form::draw_power() { UNBUILT("draw_power"); }
-__attribute__((weak)) void Tlm1_form::draw_commands() { UNBUILT("draw_commands"); }
-__attribute__((weak)) void Tlm1_form::hit_shake() { UNBUILT("hit_shake"); }
-__attribute__((weak)) void Tlm1_form::mist_grow() { UNBUILT("mist_grow"); }
-__attribute__((weak)) void Tlm1_form::draw_mist() { UNBUILT("draw_mist"); }
-__attribute__((weak)) void Tlm1_form::boss_fade() { UNBUILT("boss_fade"); }
 __attribute__((weak)) void Tlm1_form::play_bgm() { UNBUILT("play_bgm"); }
 __attribute__((weak)) Launcher::Launcher() {}

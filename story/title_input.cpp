@@ -1,0 +1,47 @@
+// The title menu's input, one frame at the title's pace, and the choice it leads to.
+#include <algorithm>
+
+#include "app/form.h"
+
+void Tlm1_form::title_input() {
+  frame_pace(75);
+  if (key_up()) menu_pos = std::max(menu_pos - 1, 0);
+  if (key_down()) menu_pos = std::min(menu_pos + 1, 3);
+  // The shortcuts end the call: the confirm that closed the boss's introduction is still
+  // down, and acting on it would start the opening over the battle just set up.
+  if (menu_pos == 3 && key_skip()) {
+    ending_scene();
+    return;
+  }
+  if (menu_pos == 0 && key_skip()) {
+    boss_intro_go();
+    return;
+  }
+  if (key_ok()) {
+    play_se("se0");
+    if (cont_stage == 0 && menu_pos == 2) return;  // CONTINUE is not open until a game is lost
+    game_mode = 2;
+    if (menu_pos == 0) game_mode = 3;
+    if (menu_pos == 2) stage_no = cont_stage;
+    if (menu_pos == 3) game_mode = 4;
+    menu_go();
+  } else if (Input1.Key(VK_ESCAPE)) {
+    Close();
+  }
+}
+
+void Tlm1_form::menu_go() {
+  switch (game_mode) {
+    case 2:
+      stage_scene_go();
+      break;
+    case 3:
+      opening_go();
+      break;
+    case 4:
+      Close();
+      break;
+    default:
+      break;
+  }
+}

@@ -41,3 +41,7 @@ class TPicture {
 // Decoders, exposed for tests and fuzzing. They throw BadFileError naming `name`.
 void decode_bmp(std::span<const unsigned char> data, const std::string& name, TPicture& out);
 void decode_jpeg(std::span<const unsigned char> data, const std::string& name, TPicture& out);
+// BadFileError "ファイル %s は壊れています (reason)".
+[[noreturn]] void throw_bad_picture(const std::string& name, const std::string& reason);
+// Largest width or height any picture may claim.
+constexpr int kMaxPictureSide = 8192;

@@ -20,6 +20,8 @@ class SpriteItem {
   TColor TransparentColor = 0;
 
   int PatternCount() const;
+  // The rectangle of one pattern inside the picture (index in range).
+  TRect PatternRect(int pattern) const;
   // The colour key in the surface's 16-bit format, by the same conversion as the pixels.
   uint16_t KeyValue() const { return key565_; }
   void build();  // converts the picture for drawing (at Initialize)

@@ -1,0 +1,76 @@
+// The canvas's text: font, background mode and the open/release cycle of its access.
+#include <algorithm>
+
+#include "media/font.h"
+#include "media/surface.h"
+
+void TFont::SetSize(int points) { height_px = std::max(1, (points * 96 + 36) / 72); }
+
+TCanvas::TCanvas(Surface* surface) : surface_(surface) {}
+
+// Opening selects the white solid brush again, so every run of canvas operations starts with
+// an opaque text background until SetBkMode says otherwise.
+void TCanvas::open() {
+  if (open_ || !surface_) return;
+  open_ = true;
+  bk_mode_ = OPAQUE;
+}
+
+void TCanvas::Release() { open_ = false; }
+
+int TCanvas::SetBkMode(int mode) {
+  open();
+  int previous = bk_mode_;
+  if (mode == TRANSPARENT || mode == OPAQUE) bk_mode_ = mode;
+  return previous;
+}
+
+namespace {
+
+int width_of(const std::vector<char32_t>& chars, int height_px) {
+  int w = 0;
+  for (char32_t c : chars) w += font_glyph(height_px, c).advance;
+  return w;
+}
+
+void fill_clipped(Surface& s, int l, int t, int r, int b, uint16_t value) {
+  l = std::max(l, 0), t = std::max(t, 0);
+  r = std::min(r, s.Width()), b = std::min(b, s.Height());
+  for (int y = t; y < b; ++y) std::fill(&s.at(l, y), &s.at(l, y) + std::max(0, r - l), value);
+}
+
+void draw_glyph(Surface& s, const Glyph& g, int x, int y, uint16_t value) {
+  const int gx = x + g.left, gy = y + g.top;
+  const int c0 = std::max(0, -gx), c1 = std::min(g.width, s.Width() - gx);
+  const int r0 = std::max(0, -gy), r1 = std::min(g.height, s.Height() - gy);
+  for (int r = r0; r < r1; ++r) {
+    const uint8_t* m = &g.mask[static_cast<size_t>(r) * g.width];
+    uint16_t* d = &s.at(gx, gy + r);
+    for (int c = c0; c < c1; ++c)
+      if (m[c]) d[c] = value;
+  }
+}
+
+}  // namespace
+
+int TCanvas::TextWidth(std::string_view cp932) {
+  open();
+  static std::vector<char32_t> chars;
+  cp932_chars(cp932, chars);
+  return width_of(chars, Font.height_px);
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view cp932) {
+  open();
+  if (!surface_) return;
+  static std::vector<char32_t> chars;
+  cp932_chars(cp932, chars);
+  const int h = Font.height_px;
+  if (bk_mode_ == OPAQUE) fill_clipped(*surface_, x, y, x + width_of(chars, h), y + font_line_height(h), 0xFFFF);
+  const uint16_t value = color_to_565(Font.Color);
+  for (char32_t c : chars) {
+    const Glyph& g = font_glyph(h, c);
+    if (!g.mask.empty()) draw_glyph(*surface_, g, x, y, value);
+    x += g.advance;
+  }
+}

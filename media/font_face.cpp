@@ -1,0 +1,70 @@
+// Finding the game's face and opening it at each pixel height.
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+
+#include "media/errors.h"
+#include "media/font.h"
+#include "media/font_face.h"
+
+namespace {
+
+const char kFace[] = "ＭＳ Ｐゴシック";
+
+// Debian knows no "ＭＳ Ｐゴシック": without this alias fontconfig answers a Latin face or the
+// fixed-width IPAGothic, and the game's proportional layout would be lost.
+const char kAlias[] =
+    "<fontconfig><alias binding='same'><family>ＭＳ Ｐゴシック</family>"
+    "<prefer><family>IPAPGothic</family></prefer></alias></fontconfig>";
+
+[[noreturn]] void no_face(const std::string& why) {
+  throw GameError(std::string("フォント「") + kFace + "」(IPAPゴシック) が見つかりません。"
+                  "パッケージ fonts-ipafont-gothic を入れてください。 / The font \"" + kFace +
+                  "\" (IPAPGothic) was not found: install the package fonts-ipafont-gothic. (" + why + ")");
+}
+
+std::string find_face_file() {
+  if (!FcInit()) no_face("fontconfig could not start");
+  FcConfig* config = FcConfigGetCurrent();
+  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAlias), FcTrue);
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFace));
+  if (!pattern) no_face("bad pattern");
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) no_face("no match");
+  std::string file;
+  FcChar8* path = nullptr;
+  FcCharSet* chars = nullptr;
+  bool japanese = false;
+  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
+  // A face without kana would draw every line as boxes: treat it as missing.
+  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch) japanese = FcCharSetHasChar(chars, 0x30A2);
+  FcPatternDestroy(match);
+  if (file.empty()) no_face("no file");
+  if (!japanese) no_face("matched " + file + ", which has no Japanese characters");
+  return file;
+}
+
+}  // namespace
+
+const std::string& font_file() {
+  static const std::string file = find_face_file();
+  return file;
+}
+
+TTF_Font* font_at(int height_px) {
+  static std::map<int, TTF_Font*> fonts;  // kept for the program's life
+  auto it = fonts.find(height_px);
+  if (it != fonts.end()) return it->second;
+  const std::string& file = font_file();
+  if (!TTF_WasInit() && TTF_Init() != 0) no_face(std::string("SDL_ttf: ") + TTF_GetError());
+  TTF_Font* font = TTF_OpenFont(file.c_str(), height_px);
+  if (!font) no_face(file + ": " + TTF_GetError());
+  TTF_SetFontHinting(font, TTF_HINTING_MONO);
+  fonts.emplace(height_px, font);
+  return font;
+}

@@ -1,0 +1,16 @@
+// The start of the boss battle, right after the boss introduction.
+#include <algorithm>
+
+#include "app/form.h"
+
+void Tlm1_form::battle_begin() {
+  game_mode = 5;
+  cmd_pos = 0;
+  hero_power = std::max(time_left, 0);  // the power never goes below 0
+  boss_life = 300;
+  slept = false;
+  // boss_turn is left alone: a later battle of the same run goes on with the boss's cycle.
+  bgm_no = 0;
+  play_bgm();
+  Timer1.SetEnabled(true);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A player for the blocking scenes: presses the confirm key whenever the game sits in a
+// confirm wait, for one keyboard read, and counts the presses. Only the confirm wait reads
+// the keyboard twice in a row without looking at the clock; the character waits read it
+// on every tick.
+#include <cstdint>
+
+#include "app/form.h"
+#include "media/test_platform.h"
+
+struct ConfirmDriver {
+  int confirms = 0;
+  bool holding = false;
+  uint32_t last_now = 0xFFFFFFFFu;
+
+  // True when this keyboard read belongs to a confirm wait.
+  bool in_confirm_wait(const TestPlatform& p) const { return p.now == last_now; }
+
+  void operator()(TestPlatform& p) {
+    if (holding) {
+      p.release(VK_Z);
+      holding = false;
+    } else if (in_confirm_wait(p)) {
+      p.press(VK_Z);
+      holding = true;
+      ++confirms;
+    }
+    last_now = p.now;
+  }
+};

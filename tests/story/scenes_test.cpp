@@ -1,0 +1,101 @@
+// The blocking scenes: how many confirms each asks for, the skip, the quit, where they end.
+#include "tests/story/confirm_driver.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+class ScenesTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    platform.on_poll = [this](TestPlatform& p) { driver(p); };
+  }
+  ConfirmDriver driver;
+};
+
+TEST_F(ScenesTest, EachRequestAsksOneConfirmPerBlockThenStartsTheStage) {
+  const int blocks[] = {5, 4, 6, 5, 7};
+  for (int stage = 1; stage <= 5; ++stage) {
+    driver.confirms = 0;
+    form->stage_no = stage;
+    form->game_mode = 2;
+    form->stage_scene_go();
+    EXPECT_EQ(driver.confirms, blocks[stage - 1] + 1) << "stage " << stage;  // + the start screen
+    EXPECT_EQ(form->game_mode, 1);
+    EXPECT_TRUE(form->Timer1.Enabled());
+    EXPECT_EQ(form->bgm_no, 0);  // the start screen, confirmed, started the stage music
+  }
+}
+
+TEST_F(ScenesTest, HoldingEAndFSkipsTheDialogue) {
+  form->stage_no = 2;
+  platform.press(VK_E);
+  platform.press(VK_F);
+  form->Input1.Update();
+  form->stage_scene_go();
+  EXPECT_EQ(driver.confirms, 1);    // only the start screen
+  EXPECT_EQ(platform.presents, 1);  // the picture is never shown on its own
+  EXPECT_EQ(form->game_mode, 1);
+}
+
+TEST_F(ScenesTest, EscDuringARequestEndsItWithoutTheStage) {
+  form->stage_no = 1;
+  form->game_mode = 2;
+  platform.on_poll = [this](TestPlatform& p) {
+    if (p.presents == 10) p.press(VK_ESCAPE);
+    driver(p);
+  };
+  form->stage_scene_go();
+  EXPECT_TRUE(form->quitting);
+  EXPECT_TRUE(form->close_requested);
+  EXPECT_EQ(driver.confirms, 0);
+  EXPECT_EQ(form->game_mode, 2);
+}
+
+TEST_F(ScenesTest, OpeningTurnsFourPagesAndReturnsToTheTitle) {
+  form->game_mode = 3;
+  platform.on_poll = [this](TestPlatform& p) {
+    // The first page, fully typed, just before its confirm.
+    if (driver.confirms == 0 && driver.in_confirm_wait(p)) save_frame("opening");
+    driver(p);
+  };
+  form->opening_go();
+  EXPECT_EQ(driver.confirms, 4);
+  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->bgm_no, 9);
+  EXPECT_TRUE(form->Timer1.Enabled());
+}
+
+TEST_F(ScenesTest, BossIntroductionNeedsASecondConfirmBeforeTheBattle) {
+  form->stage_no = 6;
+  form->time_left = 123;
+  form->boss_intro_go();
+  EXPECT_EQ(driver.confirms, 6 + 1);
+  EXPECT_EQ(form->game_mode, 5);
+  EXPECT_EQ(form->hero_power, 123);
+  EXPECT_TRUE(form->Timer1.Enabled());
+}
+
+TEST_F(ScenesTest, EndingShowsItsCreditsOnAFreshPageWithRezaBelow) {
+  form->ending_scene();
+  ASSERT_EQ(form->game_mode, 25);
+  EXPECT_EQ(form->bgm_no, 4);
+  // Every frame of the ending, at the ending's pace, until it waits for the confirm.
+  int frames = 0;
+  bool saved = false;
+  while (form->game_mode == 25 && frames < 20000) {
+    platform.advance(30);
+    form->ending_step();
+    form->draw_ending_boss();
+    if (form->msg_row == 5 && !saved) {  // the first page, its fourth line done
+      save_frame("ending_page1");
+      saved = true;
+    }
+    ++frames;
+  }
+  EXPECT_EQ(form->game_mode, 28);
+  EXPECT_LE(form->boss_frame, 240);
+  save_frame("ending_credits");
+}
+
+}  // namespace

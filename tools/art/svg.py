@@ -1,6 +1,6 @@
 """Renders the SVG illustrations of assets/art/pictures with rsvg-convert.
 
-Pictures use the figures of cast.svg through <use xlink:href="cast.svg#name"/>. librsvg does
+Pictures use the figures and colours (gradients such as url(#skin)) of cast.svg through <use xlink:href="cast.svg#name"/>. librsvg does
 not carry gradients across files, so before rendering the cast's <defs> are copied into the
 picture and the references made local; the sources stay plain SVG that any editor opens.
 """
@@ -23,8 +23,6 @@ def cast_defs():
 
 
 def inline(svg_text):
-    if 'cast.svg#' not in svg_text:
-        return svg_text
     svg_text = svg_text.replace('cast.svg#', '#')
     head = re.search(r'<svg[^>]*>', svg_text)
     return svg_text[:head.end()] + '\n<defs>' + cast_defs() + '</defs>\n' + svg_text[head.end():]

@@ -20,5 +20,4 @@ __attribute__((weak)) void Tlm1_form::boss_intro_go() { UNBUILT("boss_intro_go")
 __attribute__((weak)) void Tlm1_form::boss_intro_scene() { UNBUILT("boss_intro_scene"); }
 __attribute__((weak)) void Tlm1_form::ending_scene() { UNBUILT("ending_scene"); }
 __attribute__((weak)) void Tlm1_form::draw_ending_boss() { UNBUILT("draw_ending_boss"); }
-__attribute__((weak)) void Tlm1_form::play_bgm() { UNBUILT("play_bgm"); }
 __attribute__((weak)) Launcher::Launcher() {}

@@ -54,6 +54,9 @@ class TWaveList {
 class TMediaPlayer {
  public:
   explicit TMediaPlayer(TSound& sound);
+  ~TMediaPlayer();
+  TMediaPlayer(const TMediaPlayer&) = delete;
+  TMediaPlayer& operator=(const TMediaPlayer&) = delete;
   std::string FileName;
   // Closes what is open (stopping its music) and opens FileName; MediaPlayerError on failure.
   void Open();
@@ -62,6 +65,8 @@ class TMediaPlayer {
   void Close();
   // XG bank selection for the files of the XG set.
   bool xg = false;
+  // Set once a music device error has been shown to the player, so it is shown only once.
+  bool error_shown = false;
 
  private:
   TSound& sound_;

@@ -7,4 +7,3 @@
 #define UNBUILT(n) throw std::logic_error(n " is not built yet")
 
 #include "media/sdl_audio.h"
-__attribute__((weak)) std::unique_ptr<AudioDevice> open_sdl_audio(std::string& why) { why = "not built yet"; return nullptr; }

@@ -1,0 +1,87 @@
+#pragma once
+// The best way through the boss battle, found by search over its rules: the order of
+// commands that beats the boss with the most power left (and, among those, the fewest
+// exchanges). At the boss's fifth move the cursor is put on "ライト君" for the confirm, so
+// the mist never lands.
+#include <map>
+#include <tuple>
+#include <vector>
+
+struct BattlePlan {
+  int power_left = -1;        // -1: the boss cannot be beaten from here
+  std::vector<int> commands;  // cursor positions of the hero's commands, in order
+};
+
+namespace battle_plan_detail {
+
+struct State {
+  int life, power, turn;
+  bool slept;
+  auto key() const { return std::make_tuple(life, power, turn, slept); }
+};
+
+// One exchange: the hero's command, then (unless the boss is down) the boss's move.
+inline State exchange(State s, int command) {
+  int guard = 20, damage = 0;
+  if (command == 0) damage = 20;
+  if (command == 1) damage = 40, guard = 0;
+  if (command == 3) guard = 40;
+  if (command == 4) damage = s.slept ? 0 : 100;
+  s.slept = s.slept || command == 4;
+  s.life = s.life - damage < 1 ? 0 : s.life - damage;
+  if (s.life == 0) return s;
+  int base = s.turn <= 2 ? 50 : 0;  // the pause, or the dazzle in place of the mist
+  s.power -= base - (guard < base ? guard : base);
+  if (s.power < 1) s.power = 0;
+  s.turn = (s.turn + 1) % 5;
+  return s;
+}
+
+struct Best {
+  int power = -1, exchanges = 0, command = -1;
+};
+
+class Planner {
+ public:
+  // The state graph has no cycles: every fifth exchange the boss strikes and the power falls.
+  Best solve(const State& s) {
+    if (auto it = memo_.find(s.key()); it != memo_.end()) return it->second;
+    Best best;
+    for (int c = 0; c < 5; ++c) {
+      State next = exchange(s, c);
+      Best here;
+      if (next.life == 0) {
+        here = {next.power, 1, c};
+      } else if (next.power > 0) {
+        Best rest = solve(next);
+        if (rest.power < 0) continue;
+        here = {rest.power, rest.exchanges + 1, c};
+      } else {
+        continue;  // the hero falls
+      }
+      if (here.power > best.power || (here.power == best.power && here.exchanges < best.exchanges)) best = here;
+    }
+    memo_[s.key()] = best;
+    return best;
+  }
+
+ private:
+  std::map<std::tuple<int, int, int, bool>, Best> memo_;
+};
+
+}  // namespace battle_plan_detail
+
+inline BattlePlan plan_battle(int power, int boss_turn, int boss_life = 300, bool slept = false) {
+  using namespace battle_plan_detail;
+  Planner planner;
+  State s{boss_life, power, boss_turn, slept};
+  BattlePlan out;
+  out.power_left = planner.solve(s).power;
+  if (out.power_left < 0) return out;
+  while (s.life > 0) {
+    int c = planner.solve(s).command;
+    out.commands.push_back(c);
+    s = exchange(s, c);
+  }
+  return out;
+}

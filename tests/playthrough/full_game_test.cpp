@@ -1,0 +1,178 @@
+// The whole game played from the launcher, the way a player would: every scene confirmed,
+// every maze walked by the shortest way, the boss fought with the best plan the battle's
+// rules allow. Nothing is recorded: each decision is made from what the game shows.
+#include <algorithm>
+#include <deque>
+
+#include "app/message_loop.h"
+#include "tests/battle/battle_plan.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+// The keys a player presses, chosen afresh on every poll of the keyboard.
+class Player {
+ public:
+  Player(Tlm1_form& form, std::vector<int> menu_choices, bool fight_to_win)
+      : f_(form), menu_(std::move(menu_choices)), win_(fight_to_win) {}
+
+  void poll(TestPlatform& p) {
+    p.release_all();
+    p.tick_per_call = f_.game_mode == 25 ? 10 : 1;  // the ending reveals one character per 350 ms
+    note_mode();
+    if (!f_.Timer1.Enabled()) {  // inside a scene or a stage screen: confirm and hurry
+      p.press(VK_Z);
+      p.press(VK_X);
+      return;
+    }
+    switch (f_.game_mode) {
+      case 0: choose_menu(p); break;
+      case 1: walk(p); break;
+      case 5: choose_command(p); break;
+      case 9: answer_boss(p); break;
+      case 13: case 21: case 24: case 28: p.press(VK_Z); break;
+      case 23: p.press(VK_X); break;
+      default: break;  // the reveals and effects run by themselves
+    }
+  }
+
+  std::vector<int> modes;    // every mode the game went through, in order
+  int battle_power = -1;     // the power the fifth stage left
+  BattlePlan plan;           // the plan made when the battle began
+  std::vector<int> stage_time_left;  // the time left as each goal is reached
+
+ private:
+  void note_mode() {
+    if (!modes.empty() && modes.back() == f_.game_mode) return;
+    if (!modes.empty() && modes.back() == 0 && menu_at_ < menu_.size()) ++menu_at_;  // the title was left
+    modes.push_back(f_.game_mode);
+  }
+
+  void move_cursor_to(TestPlatform& p, int32_t pos, int target, int vk_ok) {
+    if (pos < target) p.press(VK_DOWN);
+    else if (pos > target) p.press(VK_UP);
+    else p.press(vk_ok);
+  }
+
+  void choose_menu(TestPlatform& p) {
+    if (menu_at_ < menu_.size()) move_cursor_to(p, f_.menu_pos, menu_[menu_at_], VK_Z);
+  }
+
+  // The next cell on a shortest way to the goal, by breadth-first search over what the
+  // stage's map lets the hero walk on.
+  void walk(TestPlatform& p) {
+    if (f_.stage_no != planned_stage_ || f_.map_cell.size() != dist_.size()) plan_walk();
+    static const struct { int dx, dy, vk; } steps[] = {{0, -1, VK_UP}, {0, 1, VK_DOWN}, {-1, 0, VK_LEFT}, {1, 0, VK_RIGHT}};
+    int here = dist_[f_.hero_x][f_.hero_y];
+    for (const auto& s : steps) {
+      int x = f_.hero_x + s.dx, y = f_.hero_y + s.dy;
+      if (x >= 0 && y >= 0 && x < f_.map_w && y < f_.map_h && dist_[x][y] == here - 1) {
+        if (here == 1) stage_time_left.push_back(f_.time_left);  // this frame's move reaches the goal
+        p.press(s.vk);
+        return;
+      }
+    }
+  }
+
+  void plan_walk() {
+    planned_stage_ = f_.stage_no;
+    dist_.assign(f_.map_w, std::vector<int>(f_.map_h, -1));
+    auto open = [&](int x, int y) {
+      int c = f_.map_cell[x][y];
+      return c == f_.floor_a || c == f_.floor_b;
+    };
+    std::deque<std::pair<int, int>> queue{{f_.goal_x, f_.goal_y}};
+    dist_[f_.goal_x][f_.goal_y] = 0;
+    while (!queue.empty()) {
+      auto [x, y] = queue.front();
+      queue.pop_front();
+      for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= f_.map_w || ny >= f_.map_h || dist_[nx][ny] >= 0 || !open(nx, ny)) continue;
+        dist_[nx][ny] = dist_[x][y] + 1;
+        queue.emplace_back(nx, ny);
+      }
+    }
+  }
+
+  void choose_command(TestPlatform& p) {
+    if (battle_power < 0) {
+      battle_power = f_.hero_power;
+      plan = plan_battle(f_.hero_power, f_.boss_turn, f_.boss_life, f_.slept);
+    }
+    if (command_for_exchange_ != exchanges_seen()) {
+      // A new exchange: the best command from where the battle stands now.
+      BattlePlan now = plan_battle(f_.hero_power, f_.boss_turn, f_.boss_life, f_.slept);
+      command_ = win_ && !now.commands.empty() ? now.commands.front() : 2;
+      command_for_exchange_ = exchanges_seen();
+    }
+    move_cursor_to(p, f_.cmd_pos, command_, VK_Z);
+  }
+
+  // The flash under the cursor when the boss is about to use his mist dazzles him.
+  void answer_boss(TestPlatform& p) { move_cursor_to(p, f_.cmd_pos, f_.boss_turn == 4 ? 2 : f_.cmd_pos, VK_Z); }
+
+  size_t exchanges_seen() const { return static_cast<size_t>(std::count(modes.begin(), modes.end(), 5)); }
+
+  Tlm1_form& f_;
+  std::vector<int> menu_;
+  size_t menu_at_ = 0;
+  bool win_;
+  int planned_stage_ = 0;
+  std::vector<std::vector<int>> dist_;
+  int command_ = 0;
+  size_t command_for_exchange_ = 0;
+};
+
+class FullGameTest : public GameTest {
+ protected:
+  // From the launcher's start button until `done`, through the program's own message loop.
+  void play(Player& player, const std::function<bool()>& done) {
+    platform.on_poll = [&](TestPlatform& p) { player.poll(p); };
+    MessageLoop loop(*form);
+    loop.start();
+    form->cfg_end_btClick();  // 起動
+    while (!done()) {
+      ASSERT_TRUE(loop.run_once()) << "the game closed";
+      ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    }
+  }
+  bool seen(const std::vector<int>& modes, std::initializer_list<int> run) {
+    return std::search(modes.begin(), modes.end(), run.begin(), run.end()) != modes.end();
+  }
+};
+
+TEST_F(FullGameTest, FromTheLauncherThroughTheOpeningFiveStagesAndTheBossToTheCredits) {
+  Player player(*form, {0, 1}, true);  // OPENING, then START
+  bool saved_window = false, saved_ending = false;
+  play(player, [&] {
+    if (form->game_mode == 13 && !saved_window) save_frame("game_battle_window"), saved_window = true;
+    if (form->game_mode == 28 && !saved_ending) save_frame("game_ending"), saved_ending = true;
+    return saved_ending && form->game_mode == 0 && form->Timer1.Enabled();
+  });
+  EXPECT_TRUE(seen(player.modes, {0, 3, 0, 2, 1}));  // the opening, back to the title, START
+  ASSERT_EQ(player.stage_time_left.size(), 5u);
+  EXPECT_EQ(player.battle_power, player.stage_time_left.back());
+  ASSERT_GT(player.plan.power_left, 0) << "the fifth stage left too little power: " << player.battle_power;
+  EXPECT_EQ(form->hero_power, player.plan.power_left);  // the game's own rules gave what the plan foretold
+  EXPECT_TRUE(seen(player.modes, {6, 20, 21, 22, 23, 24, 25, 28, 0}));
+  EXPECT_EQ(form->cont_stage, 0);
+}
+
+TEST_F(FullGameTest, LostBattleLetsContinueStartTheFifthStage) {
+  Player player(*form, {1, 2}, false);  // START; after the lost battle, CONTINUE
+  int lost_at = -1;
+  play(player, [&] {
+    if (lost_at < 0 && form->cont_stage == 5) lost_at = static_cast<int>(player.modes.size());
+    return lost_at >= 0 && form->game_mode == 1 && form->Timer1.Enabled();
+  });
+  EXPECT_EQ(form->hero_power, 0);
+  EXPECT_GT(form->boss_life, 0);
+  EXPECT_EQ(form->stage_no, 5);
+  EXPECT_EQ(form->time_left, 500);  // the fifth stage from its start, before its first frame
+  EXPECT_EQ(form->hero_x, form->start_x);
+  EXPECT_EQ(form->hero_y, form->start_y);
+  EXPECT_TRUE(seen(player.modes, {11, 13, 0, 2, 1}));  // game over after the boss's lines, CONTINUE
+}
+
+}  // namespace

@@ -62,6 +62,15 @@ TEST(Showcase, TextSpritesAndBlendOnOneFrame) {
   EXPECT_EQ(s.pixel(40, 300), color_to_565(rgb(40 * 255 / 640, 40, 300 * 255 / 480)));  // a key hole
   EXPECT_NE(s.pixel(40 + 66, 300 + 10), s.pixel(40 + 66, 300 + 64));                     // ring vs hole
 
+  // The program's own sprites, when their data is built in.
+  list.load_form_data();
+  if (list.items().size() > 1) {
+    list.Draw(list.Find("ruzav0"), s, 180, 250, 0);
+    list.Draw(list.Find("gold"), s, 560, 8, 0);
+    list.DrawBlended(list.Find("mist2"), s, Rect(10, -95, 420, 260), 0, 160);
+    list.DrawBlended(list.Find("ruzav1"), s, Rect(480, 330, 613, 459), 0, 250);
+  }
+
   std::filesystem::create_directories("build-test/frames");
   save_ppm("build-test/frames/media_showcase.ppm", s.pixels(), 640, 480);
 }

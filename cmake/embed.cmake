@@ -26,5 +26,5 @@ file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} "-DFILES=${joined}" -DOUT=${out} -P ${script}
     DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/embed.cmake
-    COMMENT "Embedding the form data")
+    COMMENT "Embedding the form data" VERBATIM)
 endfunction()

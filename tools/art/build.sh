@@ -9,6 +9,7 @@ cd "$(dirname "$0")/../.."
 for tool in python3 rsvg-convert cjpeg djpeg; do
   command -v "$tool" >/dev/null || { echo "art: $tool is missing (run tools/setup.sh assets)" >&2; exit 1; }
 done
+export PYTHONDONTWRITEBYTECODE=1
 python3 tools/art/make_tiles.py
 python3 tools/art/make_pictures.py
 if [ "${1:-}" = "--contact" ]; then

@@ -16,8 +16,10 @@ sys.path.insert(0, HERE)
 from imagelib import Image, flatten, key_onto, write_bmp, write_ppm, write_sdib  # noqa: E402
 from svg import render  # noqa: E402
 
-PIC = os.path.join(ROOT, 'pic')
-FORM = os.path.join(ROOT, 'app', 'form_data')
+# ART_OUT redirects the outputs to another tree (used to check that a rebuild is identical)
+OUT = os.environ.get('ART_OUT', ROOT)
+PIC = os.path.join(OUT, 'pic')
+FORM = os.path.join(OUT, 'app', 'form_data')
 JPEG_QUALITY = '92'
 
 # name, width, height of the pictures the game loads from pic/

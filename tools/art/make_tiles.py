@@ -24,5 +24,5 @@ def build_sheet():
 
 
 if __name__ == '__main__':
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'pic', 'lmza1.bmp')
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.environ.get('ART_OUT', ROOT), 'pic', 'lmza1.bmp')
     write_bmp(out, build_sheet())

@@ -1,0 +1,248 @@
+// The game's one window on SDL2: sized by whole-number scales, presented with vsync, and the
+// window events the message loop handles.
+#include "media/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "media/sdl_audio.h"
+
+namespace {
+
+// RGB565 to XRGB8888 with each channel's top bits repeated into its low bits, so that full
+// green (63) becomes 255 and black stays 0.
+const std::array<uint32_t, 65536>& xrgb_table() {
+  static const std::array<uint32_t, 65536> table = [] {
+    std::array<uint32_t, 65536> t{};
+    for (uint32_t p = 0; p < 65536; ++p) {
+      uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+      r = (r << 3) | (r >> 2);
+      g = (g << 2) | (g >> 4);
+      b = (b << 3) | (b >> 2);
+      t[p] = 0xFF000000u | (r << 16) | (g << 8) | b;
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Window events the game has no use for would pile up in the queue while a story scene
+// blocks the loop: they are switched off (the pad and keys are read as states instead).
+void ignore_unused_events() {
+  static constexpr Uint32 kUnused[] = {
+      SDL_KEYUP,           SDL_TEXTINPUT,          SDL_TEXTEDITING,         SDL_MOUSEWHEEL,
+      SDL_JOYAXISMOTION,   SDL_JOYBALLMOTION,      SDL_JOYHATMOTION,        SDL_JOYBUTTONDOWN,
+      SDL_JOYBUTTONUP,     SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+      SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED, SDL_CONTROLLERDEVICEREMAPPED,
+      SDL_FINGERDOWN,      SDL_FINGERUP,           SDL_FINGERMOTION,        SDL_DROPFILE,
+      SDL_DROPTEXT,        SDL_DROPBEGIN,          SDL_DROPCOMPLETE,
+  };
+  for (Uint32 type : kUnused) SDL_EventState(type, SDL_IGNORE);
+  SDL_StopTextInput();
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() {
+  SDL_SetHint(SDL_HINT_APP_NAME, "ルミエッタ");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // sharp pixels at every scale
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw NoDisplayError(std::string("画面を開けません (") + SDL_GetError() + ")");
+  // The game's window is 640×480 pixels scaled up; it is created hidden and shown, centred,
+  // by the first set_window.
+  window_ = SDL_CreateWindow("ルミエッタ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_Quit();
+    throw NoDisplayError("画面を開けません (" + why + ")");
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw NoDisplayError("画面に描けません (" + why + ")");
+  }
+  ignore_unused_events();
+
+  // No joystick is no error: the keyboard alone plays the game.
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) open_first_pad();
+
+  std::string why;
+  audio_ = open_sdl_audio(why);
+  if (!audio_) std::fprintf(stderr, "ルミエッタ: 音を出せないため、音なしで遊びます (%s)\n", why.c_str());
+}
+
+SdlPlatform::~SdlPlatform() {
+  audio_.reset();
+  close_pad();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+uint32_t SdlPlatform::GetTickCount() { return SDL_GetTicks(); }
+
+// Polls in the game's waits come thousands of times a millisecond; the window system is
+// asked for news at most once a millisecond.
+void SdlPlatform::pump() {
+  uint32_t now = SDL_GetTicks();
+  if (now == last_pump_) return;
+  last_pump_ = now;
+  SDL_PumpEvents();
+}
+
+bool SdlPlatform::active() {
+  pump();
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+namespace {
+
+bool translate_window_event(const SDL_WindowEvent& w, PlatformEvent& ev) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE: ev.kind = PlatformEvent::Quit; return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: ev.kind = PlatformEvent::FocusGained; return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST: ev.kind = PlatformEvent::FocusLost; return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: ev.kind = PlatformEvent::Exposed; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool SdlPlatform::poll_event(PlatformEvent& ev) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    ev = PlatformEvent{};
+    switch (e.type) {
+      case SDL_QUIT: ev.kind = PlatformEvent::Quit; return true;
+      case SDL_WINDOWEVENT:
+        if (translate_window_event(e.window, ev)) return true;
+        break;
+      case SDL_KEYDOWN:
+        ev.kind = PlatformEvent::KeyDown;
+        ev.vk = vk_from_scancode(e.key.keysym.scancode);
+        ev.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        if (ev.vk != 0) return true;
+        break;
+      // The renderer has already turned mouse positions into unscaled picture pixels.
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::MouseDown : PlatformEvent::MouseUp;
+        ev.x = e.button.x;
+        ev.y = e.button.y;
+        return true;
+      case SDL_MOUSEMOTION:
+        ev.kind = PlatformEvent::MouseMove;
+        ev.x = e.motion.x;
+        ev.y = e.motion.y;
+        return true;
+      case SDL_JOYDEVICEADDED: open_first_pad(); break;
+      case SDL_JOYDEVICEREMOVED: on_pad_removed(e.jdevice.which); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;  // made again by the next present
+        ev.kind = PlatformEvent::Exposed;
+        return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
+void SdlPlatform::wait_event(int timeout_ms) { SDL_WaitEventTimeout(nullptr, timeout_ms); }
+
+// The largest whole-number scale at which a 640×480 picture, with the window's frame, fits
+// the usable part of the desktop the window is on.
+int SdlPlatform::fit_scale() {
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+  // The frame is not known before the window is shown: allow for a caption bar and edges.
+  const int top = 32, left = 4, bottom = 4, right = 4;
+  int sx = (usable.w - left - right) / 640, sy = (usable.h - top - bottom) / 480;
+  return std::max(1, std::min(sx, sy));
+}
+
+void SdlPlatform::set_window(const WindowSpec& spec) {
+  SDL_SetWindowTitle(window_, spec.caption.c_str());
+  if (spec.fullscreen) {
+    // The desktop keeps its resolution; the 4:3 picture is scaled to the screen's height and
+    // letterboxed.
+    if (!shown_) SDL_ShowWindow(window_);
+    shown_ = true;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RenderSetIntegerScale(renderer_, SDL_FALSE);
+  } else {
+    if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+    // Chosen once, for the launcher, so that the play surface comes at the same scale.
+    if (scale_ == 0) scale_ = fit_scale();
+    const int scale = scale_;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_SetWindowSize(window_, spec.width * scale, spec.height * scale);
+    if (!shown_) {
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      SDL_ShowWindow(window_);
+      shown_ = true;
+    } else {
+      // The window keeps its top-left corner; it only moves as far as it must to stay on
+      // the desktop when it grows.
+      SDL_Rect usable;
+      int top = 0, left = 0, bottom = 0, right = 0;
+      SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+      if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0) {
+        x = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - spec.width * scale));
+        y = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - spec.height * scale));
+      }
+      SDL_SetWindowPosition(window_, x, y);
+    }
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+  }
+  fullscreen_ = spec.fullscreen;
+  SDL_RenderSetLogicalSize(renderer_, spec.width, spec.height);
+  SDL_RaiseWindow(window_);
+}
+
+void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
+  if (!texture_ || texture_w_ != w || texture_h_ != h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    texture_w_ = w;
+    texture_h_ = h;
+    if (!texture_) return;  // nothing can be shown; the game goes on regardless
+  }
+  void* dst = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &dst, &pitch) != 0) return;
+  const auto& table = xrgb_table();
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch);
+    const uint16_t* src = pixels + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) row[x] = table[src[x]];
+  }
+  SDL_UnlockTexture(texture_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::message_box(const std::string& title, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), shown_ ? window_ : nullptr);
+}

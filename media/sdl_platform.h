@@ -1,0 +1,69 @@
+#pragma once
+// The real platform: one SDL2 window with a vsync renderer, the keyboard and the first
+// joystick or game pad, the sound device, message boxes.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "media/audio_device.h"
+#include "media/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _SDL_Joystick;
+struct _SDL_GameController;
+
+// There is no display to open a window on.
+struct NoDisplayError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The game's virtual-key number for an SDL scancode; 0 for keys the game does not know.
+// The numeric pad gives its digits whatever Num Lock says.
+int vk_from_scancode(int scancode);
+// A raw SDL axis value (-32768..32767) scaled to -1000..1000 with the 50 % dead zone.
+int joy_axis_value(int raw);
+
+class SdlPlatform : public Platform {
+ public:
+  // Opens the video, input and sound parts of SDL. Throws NoDisplayError when there is no
+  // display; a missing sound device only makes the game silent.
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  uint32_t GetTickCount() override;
+  bool poll_event(PlatformEvent& ev) override;
+  void wait_event(int timeout_ms) override;
+  bool active() override;
+  void read_keyboard(KeyStates& keys) override;
+  bool read_joystick(JoyState& joy) override;
+  void set_window(const WindowSpec& spec) override;
+  void present(const uint16_t* pixels, int w, int h) override;
+  void message_box(const std::string& title, const std::string& text) override;
+  AudioDevice* audio() override { return audio_.get(); }
+
+ private:
+  void pump();
+  int fit_scale();
+  void open_first_pad();
+  void close_pad();
+  void on_pad_removed(int instance_id);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texture_w_ = 0, texture_h_ = 0;
+  int scale_ = 0;  // the window's whole-number scale, 0 until the first window
+  bool shown_ = false;
+  bool fullscreen_ = false;
+  uint32_t last_pump_ = 0;
+
+  _SDL_Joystick* joystick_ = nullptr;       // the pad in use (owned unless pad_ is open)
+  _SDL_GameController* pad_ = nullptr;      // the same device through SDL's pad mapping
+  int pad_instance_ = -1;
+
+  std::unique_ptr<AudioDevice> audio_;
+};

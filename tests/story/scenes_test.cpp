@@ -15,7 +15,14 @@ class ScenesTest : public GameTest {
 
 TEST_F(ScenesTest, EachRequestAsksOneConfirmPerBlockThenStartsTheStage) {
   const int blocks[] = {5, 4, 6, 5, 7};
-  for (int stage = 1; stage <= 5; ++stage) {
+  int stage = 1;
+  platform.on_poll = [&](TestPlatform& p) {
+    // Each scene's last block, fully typed, just before its confirm.
+    if (driver.in_confirm_wait(p) && !driver.holding && driver.confirms == blocks[stage - 1] - 1)
+      save_frame("request" + std::to_string(stage));
+    driver(p);
+  };
+  for (; stage <= 5; ++stage) {
     driver.confirms = 0;
     form->stage_no = stage;
     form->game_mode = 2;

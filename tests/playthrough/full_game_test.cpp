@@ -2,11 +2,11 @@
 // every maze walked by the shortest way, the boss fought with the best plan the battle's
 // rules allow. Nothing is recorded: each decision is made from what the game shows.
 #include <algorithm>
-#include <deque>
 
 #include "app/message_loop.h"
 #include "tests/battle/battle_plan.h"
 #include "tests/support/fixture.h"
+#include "tests/support/maze_solver.h"
 
 namespace {
 
@@ -58,41 +58,12 @@ class Player {
     if (menu_at_ < menu_.size()) move_cursor_to(p, f_.menu_pos, menu_[menu_at_], VK_Z);
   }
 
-  // The next cell on a shortest way to the goal, by breadth-first search over what the
-  // stage's map lets the hero walk on.
+  // One step of a shortest walk to the goal, worked out afresh from where the hero stands.
   void walk(TestPlatform& p) {
-    if (f_.stage_no != planned_stage_ || f_.map_cell.size() != dist_.size()) plan_walk();
-    static const struct { int dx, dy, vk; } steps[] = {{0, -1, VK_UP}, {0, 1, VK_DOWN}, {-1, 0, VK_LEFT}, {1, 0, VK_RIGHT}};
-    int here = dist_[f_.hero_x][f_.hero_y];
-    for (const auto& s : steps) {
-      int x = f_.hero_x + s.dx, y = f_.hero_y + s.dy;
-      if (x >= 0 && y >= 0 && x < f_.map_w && y < f_.map_h && dist_[x][y] == here - 1) {
-        if (here == 1) stage_time_left.push_back(f_.time_left);  // this frame's move reaches the goal
-        p.press(s.vk);
-        return;
-      }
-    }
-  }
-
-  void plan_walk() {
-    planned_stage_ = f_.stage_no;
-    dist_.assign(f_.map_w, std::vector<int>(f_.map_h, -1));
-    auto open = [&](int x, int y) {
-      int c = f_.map_cell[x][y];
-      return c == f_.floor_a || c == f_.floor_b;
-    };
-    std::deque<std::pair<int, int>> queue{{f_.goal_x, f_.goal_y}};
-    dist_[f_.goal_x][f_.goal_y] = 0;
-    while (!queue.empty()) {
-      auto [x, y] = queue.front();
-      queue.pop_front();
-      for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
-        int nx = x + dx, ny = y + dy;
-        if (nx < 0 || ny < 0 || nx >= f_.map_w || ny >= f_.map_h || dist_[nx][ny] >= 0 || !open(nx, ny)) continue;
-        dist_[nx][ny] = dist_[x][y] + 1;
-        queue.emplace_back(nx, ny);
-      }
-    }
+    std::vector<int> way = solve_stage(f_);
+    if (way.empty()) return;
+    if (way.size() == 1) stage_time_left.push_back(f_.time_left);  // this frame's move reaches the goal
+    p.press(direction_key(way.front()));
   }
 
   void choose_command(TestPlatform& p) {
@@ -118,8 +89,6 @@ class Player {
   std::vector<int> menu_;
   size_t menu_at_ = 0;
   bool win_;
-  int planned_stage_ = 0;
-  std::vector<std::vector<int>> dist_;
   int command_ = 0;
   size_t command_for_exchange_ = 0;
 };

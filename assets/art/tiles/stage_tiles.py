@@ -201,12 +201,14 @@ def t_bench():
 
 
 def t_court():
+    """Green hard court. Courts are built of many cells, so the tile carries no line of its
+    own that would repeat in stripes; a faint sheen keeps it from looking flat."""
     img = tile()
     c = (58, 146, 112)
     speckle(img, c, [(shade(c, -0.06), 0.2), (shade(c, 0.06), 0.1)], 131)
-    for x in range(T):
-        img.set(x, 15, (246, 248, 240))
-        img.set(x, 16, (230, 236, 226))
+    for i in range(6):
+        x, y = 2 + int(noise(i, 1, 132) * 28), 2 + int(noise(i, 2, 132) * 28)
+        img.set(x, y, shade(c, 0.18))
     return img
 
 
@@ -224,16 +226,14 @@ def t_lamp():
 
 
 def t_pond():
+    """Still pond water: soft ripples at scattered places, so a whole pond of these cells
+    shows no grid."""
     img = water((70, 150, 214), 141)
-    for i, (x, y) in enumerate([(6, 8), (20, 14), (10, 24)]):
-        for d in range(4):
+    for x, y, n in ((5, 6, 4), (19, 12, 5), (9, 22, 3), (24, 26, 4)):
+        for d in range(n):
             img.set(x + d, y, (170, 220, 250))
-    lay = layer()
-    ellipse(lay, 23, 24, 5, 3, (70, 170, 80))   # a lily pad
-    lay.set(23, 23, (0, 0, 0, 0))
-    lay.set(24, 23, (0, 0, 0, 0))
-    outline(lay, (30, 90, 50))
-    return drop(img, lay, shadow=0.2)
+        img.set(x + 1, y + 1, (110, 180, 230))
+    return img
 
 
 def sparkle(img, x, y, color=(255, 255, 255)):

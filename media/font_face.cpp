@@ -57,7 +57,7 @@ const std::string& font_file() {
 }
 
 TTF_Font* font_at(int height_px) {
-  static std::map<int, TTF_Font*> fonts;  // kept for the program's life
+  static auto& fonts = *new std::map<int, TTF_Font*>;  // kept open for the program's life
   auto it = fonts.find(height_px);
   if (it != fonts.end()) return it->second;
   const std::string& file = font_file();
@@ -68,3 +68,14 @@ TTF_Font* font_at(int height_px) {
   fonts.emplace(height_px, font);
   return font;
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps a little of its own configuration parse unreachable at exit; that is its
+// housekeeping, not a leak of the game's, and must not fail the sanitizer runs.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

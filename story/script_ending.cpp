@@ -11,7 +11,7 @@ constexpr const char* kLines[] = {
     "手かげん？　さあ、なんのことかにゃ。",
     "キミたちの店、これからも見てるからにゃ。"
     "　　　　　　　　　　　　　　　　",  // sixteen blanks: a pause before the farewell
-    "時と空の、どこかで",
+    "いつか、時と空のどこかで",
     "また会おうにゃ。きっと、だにゃ。",
     "制作",
     kMakerCredit,

@@ -54,12 +54,12 @@ constexpr Block kStage3Blocks[] = {
     {6, 1, kHero, true},    {7, 1, kBoy, false},  {8, 1, kOthers, false},
 };
 
-// Stage 4: a weightlifter lost his gold medal after the party.
+// Stage 4: a sprinter lost his gold medal after the party.
 constexpr const char* kStage4[] = {
-    "剛田　　　　「押忍！　重量挙げの剛田っす！　面目ないっす、",
+    "熊谷　　　　「押忍！　陸上短距離の熊谷っす！　面目ないっす、",
     "　　　　　　　島の大会でもらった金メダルを失くしたっす！」",
-    "ライト　　　「えっ、新聞にのってた、あの剛田選手！？」",
-    "剛田　　　　「祝賀会のあと公園で昼寝してたら、消えてたっす！」",
+    "ライト　　　「えっ、新聞にのってた、あの熊谷選手！？」",
+    "熊谷　　　　「祝賀会のあと公園で昼寝してたら、消えてたっす！」",
     "ライト　　　「公園ならカラスかも。光るものが大好きだから。",
     "　　　　　　　巣のありそうな木を、かたっぱしから調べよう」",
     "健　　　　　「まかせてください。かならず見つけてきます！」",

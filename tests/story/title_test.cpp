@@ -48,7 +48,7 @@ TEST_F(TitleTest, GreyContinueOnlyClicks) {
   EXPECT_EQ(form->stage_no, 1);
   EXPECT_FALSE(form->close_requested);
   EXPECT_TRUE(form->Timer1.Enabled());
-  EXPECT_EQ(platform.sound.played.size(), 1u);  // se0, the click
+  EXPECT_EQ(platform.sound.played, std::vector<int>{form->WaveList1.Find("se0").handle});  // the click
   // Drawn grey, and the cursor's squeezed tile beside it.
   int grey = 0;
   for (int y = 324; y < 344; ++y)

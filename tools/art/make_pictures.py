@@ -65,9 +65,20 @@ def write_jpeg(path, img):
 def read_jpeg(path):
     """Decodes a JPEG with djpeg, as the game's libjpeg would see it."""
     data = subprocess.run(['djpeg', '-pnm', path], check=True, capture_output=True).stdout
-    parts = data.split(maxsplit=4)
-    w, h = int(parts[1]), int(parts[2])
-    body = parts[4]
+    # header "P6 <w> <h> 255" and exactly one whitespace byte; the pixels may begin with
+    # bytes that look like whitespace, so the header is read token by token
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    if fields[0] != b'P6':
+        raise ValueError(f'{path}: djpeg gave {fields[0]!r}, not a colour picture')
+    w, h = int(fields[1]), int(fields[2])
+    body = data[pos + 1:]
     img = Image(w, h)
     for i in range(w * h):
         img.px[i * 4:i * 4 + 3] = body[i * 3:i * 3 + 3]

@@ -127,21 +127,46 @@ TEST_F(StageFlowTest, ClearLeadsThroughTheNextRequestToTheNextStart) {
   EXPECT_TRUE(form->Timer1.Enabled());
 }
 
-TEST_F(StageFlowTest, ClearingTheFifthStageLeadsToTheBattle) {
+TEST_F(StageFlowTest, ClearingTheFifthStageLeadsToTheBattleAndTheMazeFrameEndsThere) {
   hero_below_the_goal();
   form->stage_no = 5;
   form->time_left = 260;
   platform.on_poll = [](TestPlatform& p) {
+    p.press(VK_UP);
     p.press(VK_Z);
     p.press(VK_X);
   };
-  platform.press(VK_UP);
-  form->Input1.Update();
-  form->maze_move();
+  form->Timer1Timer();
   EXPECT_EQ(form->stage_no, 6);
   EXPECT_EQ(form->game_mode, 5);
+  EXPECT_EQ(form->time_left, 260);  // no time step ran after the battle had begun
   EXPECT_EQ(form->hero_power, 260);
   EXPECT_TRUE(form->Timer1.Enabled());
+}
+
+TEST_F(StageFlowTest, WithoutASurfaceTheScreensStopBeforeDrawingOrWaiting) {
+  form->stage_no = 3;
+  form->time_left = 7;
+  form->Screen1.Finalize();
+  platform.poll_limit = platform.keyboard_reads;  // any wait for a key would throw
+
+  form->stage_start();
+  EXPECT_EQ(form->game_mode, 1);
+  EXPECT_EQ(form->hero_x, 1);
+  EXPECT_EQ(form->hero_y, 13);
+  EXPECT_EQ(form->time_left, 7);  // the limit is set only once the screen shows
+  EXPECT_FALSE(form->Timer1.Enabled());
+
+  form->stage_clear();
+  EXPECT_EQ(form->bgm_no, 1);
+  EXPECT_EQ(form->stage_no, 3);
+  EXPECT_FALSE(form->Timer1.Enabled());
+
+  form->game_over();
+  EXPECT_EQ(form->bgm_no, 2);
+  EXPECT_EQ(form->cont_stage, 3);
+  EXPECT_EQ(form->game_mode, 1);
+  EXPECT_FALSE(form->Timer1.Enabled());
 }
 
 TEST_F(StageFlowTest, AMapErrorIsShownAndTheGameGoesBackToTheTitle) {

@@ -10,6 +10,7 @@ void SpriteList::Draw(SpriteItem& item, Surface& dest, int x, int y, int pattern
   if (!initialized_ || pattern < 0 || pattern >= item.PatternCount() || x > dest.Width() || y > dest.Height()) return;
   dest.assert_blit_allowed();
   TRect src = item.PatternRect(pattern);
+  if (x <= -src.Width() || y <= -src.Height()) return;  // wholly left of or above the surface
   TRect dst = Rect(x, y, x + src.Width(), y + src.Height());
   // Both rectangles lose what hangs over either surface's edges.
   if (dst.Left < 0) src.Left -= dst.Left, dst.Left = 0;
@@ -38,21 +39,22 @@ void SpriteList::DrawBlended(SpriteItem& item, Surface& dest, const TRect& rect,
   const TPicture& pic = item.Picture;
   const TRect src = item.PatternRect(pattern);
   if (rect.Left >= rect.Right || rect.Top >= rect.Bottom) return;
+  const int64_t rect_w = int64_t{rect.Right} - rect.Left, rect_h = int64_t{rect.Bottom} - rect.Top;
   if (src.Left >= src.Right || src.Top >= src.Bottom || src.Left < 0 || src.Top < 0 || src.Right > pic.Width() ||
       src.Bottom > pic.Height())
     return;
   dest.assert_blit_allowed();
   // 16.16 steps from the whole rectangles, before any clipping.
-  const int64_t step_x = static_cast<int64_t>(src.Width()) * 65536 / rect.Width();
-  const int64_t step_y = static_cast<int64_t>(src.Height()) * 65536 / rect.Height();
-  int left = rect.Left, top = rect.Top, skip_x = 0, skip_y = 0;
+  const int64_t step_x = static_cast<int64_t>(src.Width()) * 65536 / rect_w;
+  const int64_t step_y = static_cast<int64_t>(src.Height()) * 65536 / rect_h;
+  int64_t left = rect.Left, top = rect.Top, skip_x = 0, skip_y = 0;
   if (left < 0) skip_x = -left, left = 0;
   if (top < 0) skip_y = -top, top = 0;
   const int right = std::min(rect.Right, dest.Width()), bottom = std::min(rect.Bottom, dest.Height());
   if (left >= right || top >= bottom) return;
   const int64_t sx0 = static_cast<int64_t>(src.Left) * 65536 + step_x * skip_x;
   int64_t sy = static_cast<int64_t>(src.Top) * 65536 + step_y * skip_y;
-  const int w = right - left, h = bottom - top;
+  const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
   // The last samples must lie inside the picture.
   if ((sx0 + step_x * (w - 1)) >> 16 >= pic.Width() || (sy + step_y * (h - 1)) >> 16 >= pic.Height()) return;
   std::vector<int> cols(w);
@@ -60,10 +62,10 @@ void SpriteList::DrawBlended(SpriteItem& item, Surface& dest, const TRect& rect,
   std::vector<uint16_t> line(w);
   const bool keyed = item.Transparent;
   const uint16_t key = item.KeyValue();
-  for (int y = top; y < bottom; ++y, sy += step_y) {
+  for (int y = static_cast<int>(top); y < bottom; ++y, sy += step_y) {
     const uint16_t* s = pic.pixels565() + static_cast<size_t>(sy >> 16) * pic.Width();
     for (int i = 0; i < w; ++i) line[i] = s[cols[i]];
-    uint16_t* d = &dest.at(left, y);
+    uint16_t* d = &dest.at(static_cast<int>(left), y);
     if (strength >= 255) {
       if (keyed) copy_keyed(line.data(), d, w, key);
       else std::copy(line.begin(), line.end(), d);

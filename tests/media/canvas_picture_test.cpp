@@ -1,6 +1,8 @@
 // Pictures and pixels on the canvas: unscaled draws, the cursor squeezes, single pixels.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "media/surface.h"
 
 namespace {
@@ -22,6 +24,7 @@ TEST(CanvasDraw, PictureIsCopiedUnscaledAndClipped) {
   const struct { int x, y, l, t, r, b; } cases[] = {
       {10, 20, 10, 20, 60, 60}, {600, 0, 600, 0, 640, 40}, {641, 0, 0, 0, 0, 0},
       {-45, -35, 0, 0, 5, 5},   {630, 470, 630, 470, 640, 480}, {0, 480, 0, 0, 0, 0},
+      {INT_MIN, INT_MIN, 0, 0, 0, 0}, {-50, 0, 0, 0, 0, 0}, {INT_MAX, 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     Surface s;
@@ -69,6 +72,7 @@ TEST(CanvasCopyRect, ClippedAtTheSurfaceAndEmptyRectsDrawNothing) {
   EXPECT_EQ(s.pixel(15, 479), from(31, 9, 64));
   s.Canvas().CopyRect(Rect(10, 10, 10, 40), sheet, Rect(0, 0, 32, 32));
   s.Canvas().CopyRect(Rect(10, 10, 40, 40), sheet, Rect(0, 0, 0, 32));
+  s.Canvas().CopyRect(Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), sheet, Rect(INT_MIN, 0, INT_MAX, 32));
   EXPECT_EQ(s.pixel(10, 10), kOld);
 }
 

@@ -1,6 +1,8 @@
 // Text on the canvas: sizes, colours, background modes, repetition and cut pieces.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "media/cp932.h"
 #include "media/surface.h"
 
@@ -82,7 +84,8 @@ TEST_F(TextTest, TextDrawnFiftyTimesOverItselfEqualsTextDrawnOnce) {
 TEST_F(TextTest, TextIsClippedAtEverySurfaceEdge) {
   c.Font.SetSize(48);
   c.Font.Color = rgb(255, 255, 255);
-  const struct { int x, y; } places[] = {{-20, -20}, {600, 440}, {-5000, 10}, {10, 5000}, {639, 479}};
+  const struct { int x, y; } places[] = {{-20, -20}, {600, 440}, {-5000, 10}, {10, 5000}, {639, 479},
+                                         {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, 0}};
   for (auto [x, y] : places) c.TextOut(x, y, sj("光の森"));
   EXPECT_GT(count(0xFFFF, 0, 0, 640, 480), 0);
 }

@@ -1,6 +1,8 @@
 // The sprite list: lookup by name, the keyed copy and the stretched cross-fade.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "media/errors.h"
 #include "media/form_data.h"
 #include "media/sprite_list.h"
@@ -63,6 +65,7 @@ TEST_F(SpriteTest, DrawCopiesTheClippedPictureAtTheGivenPlace) {
   const struct { int x, y, l, t, r, b; } cases[] = {
       {140, 2, 140, 2, 273, 131}, {600, 10, 600, 10, 640, 139}, {641, 10, 0, 0, 0, 0}, {640, 10, 0, 0, 0, 0},
       {10, 481, 0, 0, 0, 0},      {-100, -128, 0, 0, 33, 1},     {500, 400, 500, 400, 633, 480},
+      {-133, 0, 0, 0, 0, 0},      {INT_MIN, INT_MIN, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     s.Fill(kOld);
@@ -179,7 +182,7 @@ TEST_F(SpriteTest, BlendedKeyedPixelsKeepTheBackground) {
 TEST_F(SpriteTest, BlendedRectsOutsideOrEmptyDrawNothing) {
   SpriteItem& mist = list.add(numbered("mist2", 238, 169, true, kMistKey));
   const TRect rects[] = {Rect(10, 10, 10, 50), Rect(10, 10, 50, 5), Rect(640, 0, 700, 50), Rect(0, 480, 10, 500),
-                         Rect(-50, -50, 0, 0)};
+                         Rect(-50, -50, 0, 0), Rect(INT_MIN, INT_MIN, INT_MIN + 10, INT_MIN + 10)};
   for (const TRect& r : rects) list.DrawBlended(mist, s, r, 0, 128);
   EXPECT_EQ(changed(), 0);
 }

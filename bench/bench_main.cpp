@@ -15,12 +15,12 @@ class PairReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.benchmark_name();
-      const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      const double ns = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
       times_[name] = ns;
     }
   }
   void print_pairs() const {
-    std::printf("\n%-28s %12s %12s %8s\n", "operation", "ours (us)", "SDL2 (us)", "SDL/ours");
+    std::printf("\n%-28s %12s %12s %8s\n", "operation", "ours (us cpu)", "SDL2 (us cpu)", "SDL/ours");
     for (const auto& [name, ns] : times_) {
       const auto slash = name.rfind("/ours");
       if (slash == std::string::npos || slash + 5 != name.size()) continue;

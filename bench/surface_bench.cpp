@@ -48,19 +48,6 @@ void fill_rect_sdl(benchmark::State& state) {
 }
 BENCHMARK(fill_rect_sdl)->Name("FillRect/sdl")->Unit(benchmark::kMicrosecond);
 
-// The present's conversion: a 64 K-entry table with each channel's top bits repeated below.
-const std::array<uint32_t, 65536>& xrgb_table() {
-  static const std::array<uint32_t, 65536> table = [] {
-    std::array<uint32_t, 65536> t{};
-    for (uint32_t p = 0; p < 65536; ++p) {
-      uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-      t[p] = 0xFF000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
-    }
-    return t;
-  }();
-  return table;
-}
-
 std::vector<uint16_t> picture_like_frame() {
   std::vector<uint16_t> px(640 * 480);
   for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
@@ -70,13 +57,28 @@ std::vector<uint16_t> picture_like_frame() {
 void to_xrgb_ours(benchmark::State& state) {
   const std::vector<uint16_t> src = picture_like_frame();
   std::vector<uint32_t> dst(640 * 480);
-  const auto& table = xrgb_table();
+  for (auto _ : state) {
+    rgb565_to_xrgb8888(src.data(), dst.data(), src.size());
+    benchmark::DoNotOptimize(dst.data());
+  }
+}
+BENCHMARK(to_xrgb_ours)->Name("ToXRGB8888/ours")->Unit(benchmark::kMicrosecond);
+
+// The 64 K-entry table the present used first, for comparison.
+void to_xrgb_table(benchmark::State& state) {
+  static std::array<uint32_t, 65536> table;
+  for (uint32_t p = 0; p < 65536; ++p) {
+    const uint16_t v = static_cast<uint16_t>(p);
+    rgb565_to_xrgb8888(&v, &table[p], 1);
+  }
+  const std::vector<uint16_t> src = picture_like_frame();
+  std::vector<uint32_t> dst(640 * 480);
   for (auto _ : state) {
     for (size_t i = 0; i < src.size(); ++i) dst[i] = table[src[i]];
     benchmark::DoNotOptimize(dst.data());
   }
 }
-BENCHMARK(to_xrgb_ours)->Name("ToXRGB8888/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(to_xrgb_table)->Name("ToXRGB8888 by table/ours")->Unit(benchmark::kMicrosecond);
 
 void to_xrgb_sdl(benchmark::State& state) {
   const std::vector<uint16_t> src = picture_like_frame();

@@ -62,6 +62,10 @@ class TCanvas {
   int bk_mode_ = OPAQUE;
 };
 
+// What a present uploads: each channel widened with its top bits repeated below, so full
+// green (63) becomes 255 and black stays 0; the unused top byte is 0xFF.
+void rgb565_to_xrgb8888(const uint16_t* src, uint32_t* dst, size_t n);
+
 class Surface {
  public:
   Surface(int w = 640, int h = 480);

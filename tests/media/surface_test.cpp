@@ -39,4 +39,23 @@ TEST(Surface, FillSetsEveryPixel) {
   EXPECT_EQ(std::count(s.pixels(), s.pixels() + 640 * 480, 0), 640 * 480);
 }
 
+TEST(Present, SixteenBitPixelsWidenWithTheirTopBitsRepeated) {
+  const struct { uint16_t p; uint32_t x; } cases[] = {
+      {0x0000, 0xFF000000}, {0xFFFF, 0xFFFFFFFF}, {0x07E0, 0xFF00FF00}, {0xF800, 0xFFFF0000},
+      {0x001F, 0xFF0000FF}, {0x8410, 0xFF848284}, {0x0821, 0xFF080408},
+  };
+  for (auto c : cases) {
+    uint32_t x = 0;
+    rgb565_to_xrgb8888(&c.p, &x, 1);
+    EXPECT_EQ(x, c.x) << std::hex << c.p;
+  }
+  // Eight at a time must agree with one at a time for every value.
+  std::vector<uint16_t> all(65536 + 3);
+  for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<uint16_t>(i * 40503u);
+  std::vector<uint32_t> wide(all.size()), single(all.size());
+  rgb565_to_xrgb8888(all.data(), wide.data(), all.size());
+  for (size_t i = 0; i < all.size(); ++i) rgb565_to_xrgb8888(&all[i], &single[i], 1);
+  EXPECT_EQ(wide, single);
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+# Installs the menu entry with the launcher's full path in its Exec line, worked out from the
+# prefix given at install time (cmake --install --prefix ...). Run by the install step.
+function(full_path dir out)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+full_path("${LUMIETTA_BINDIR}" bindir)
+full_path("${LUMIETTA_APPSDIR}" appsdir)
+set(exec "${bindir}/lumietta")
+# A path with blanks or other special characters goes in double quotes; inside them the entry
+# format wants " ` $ and \ escaped by a backslash, and the file itself doubles backslashes.
+if(exec MATCHES "[^A-Za-z0-9/._+-]")
+  string(REPLACE "\\" "\\\\\\\\" exec "${exec}")
+  string(REPLACE "\"" "\\\\\"" exec "${exec}")
+  string(REPLACE "`" "\\\\`" exec "${exec}")
+  string(REPLACE "$" "\\\\$" exec "${exec}")
+  set(exec "\"${exec}\"")
+endif()
+file(READ "${LUMIETTA_ENTRY_SOURCE}" entry)
+string(FIND "${entry}" "\nExec=lumietta\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${LUMIETTA_ENTRY_SOURCE} has no line Exec=lumietta to complete")
+endif()
+string(REPLACE "\nExec=lumietta\n" "\nExec=${exec}\n" entry "${entry}")
+file(WRITE "${LUMIETTA_ENTRY_WORK}" "${entry}")
+file(INSTALL DESTINATION "${appsdir}" TYPE FILE FILES "${LUMIETTA_ENTRY_WORK}")

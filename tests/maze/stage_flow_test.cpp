@@ -33,6 +33,7 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
   form->stage_no = 2;
   form->bgm_no = 3;  // the request scene's music
   form->surf().Fill(px(rgb(0, 0, 255)));
+  const size_t opened = platform.sound.music_opened.size();
   bool checked = false;
   platform.on_poll = [&](TestPlatform& p) {
     if (checked) return;
@@ -40,6 +41,7 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
     EXPECT_FALSE(form->Timer1.Enabled());
     EXPECT_EQ(form->game_mode, 1);
     EXPECT_EQ(form->bgm_no, 3);
+    EXPECT_EQ(platform.sound.music_opened.size(), opened);  // the music before goes on
     EXPECT_EQ(form->time_left, 220);
     EXPECT_TRUE(has_colour(*form, rgb(0, 255, 255), 120, 100, 640, 170));  // the stage's title
     EXPECT_TRUE(has_colour(*form, rgb(255, 0, 0), 100, 200, 640, 270));    // PUSH START
@@ -51,6 +53,8 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
   form->stage_start();
   EXPECT_TRUE(checked);
   EXPECT_EQ(form->bgm_no, 0);
+  ASSERT_EQ(platform.sound.music_opened.size(), opened + 1);
+  EXPECT_EQ(platform.sound.music_opened.back().path, "bgm/lmz_m1s.mid");
   EXPECT_TRUE(form->Timer1.Enabled());
 
   // Begun again (as from CONTINUE) the stage is loaded afresh and everything is reset.
@@ -83,6 +87,8 @@ TEST_F(StageFlowTest, GameOverRemembersTheLostStageForContinue) {
       if (!checked && !form->Timer1.Enabled()) {
         checked = true;
         EXPECT_EQ(form->bgm_no, 2);
+        ASSERT_FALSE(platform.sound.music_opened.empty());
+        EXPECT_EQ(platform.sound.music_opened.back().path, "bgm/lmz_tos.mid");
         EXPECT_TRUE(has_colour(*form, rgb(255, 0, 0), 100, 100, 640, 170));
         EXPECT_EQ(form->surf().pixel(5, 5), px(rgb(0, 0, 255)));  // drawn over, not cleared
       }
@@ -110,6 +116,8 @@ TEST_F(StageFlowTest, ClearLeadsThroughTheNextRequestToTheNextStart) {
     if (!clear_checked && form->bgm_no == 1) {
       clear_checked = true;
       EXPECT_FALSE(form->Timer1.Enabled());
+      ASSERT_FALSE(platform.sound.music_opened.empty());
+      EXPECT_EQ(platform.sound.music_opened.back().path, "bgm/lmz_cls.mid");
       EXPECT_TRUE(has_colour(*form, rgb(255, 0, 0), 140, 100, 640, 170));
       EXPECT_TRUE(shows_tile(*form, 188, 138 + 6 * 32, 36));  // the maze picture stays under the text
     }

@@ -53,6 +53,14 @@ SdlPlatform::SdlPlatform() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw NoDisplayError(std::string("画面を開けません (") + SDL_GetError() + ")");
+  // With no display SDL falls back to drawing into memory, where nobody could see or play
+  // the game; that is only wanted when asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !asked) {
+    SDL_Quit();
+    throw NoDisplayError("画面を開けません (ディスプレイがありません: DISPLAY を確かめてください)");
+  }
   // The game's window is 640×480 pixels scaled up; it is created hidden and shown, centred,
   // by the first set_window.
   window_ = SDL_CreateWindow("ルミエッタ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,

@@ -164,7 +164,7 @@ bool SdlAudio::make_synth(bool xg) {
   fluid_settings_setnum(settings, "synth.sample-rate", freq_);
   fluid_settings_setstr(settings, "synth.midi-bank-select", xg ? "xg" : "gm");
   fluid_settings_setstr(settings, "player.timing-source", "sample");
-  fluid_settings_setnum(settings, "synth.gain", 0.5);
+  fluid_settings_setnum(settings, "synth.gain", 0.4);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth || fluid_synth_sfload(synth, soundfont_.c_str(), 1) == FLUID_FAILED) {
     if (synth) delete_fluid_synth(synth);

@@ -16,7 +16,7 @@ for f in "${files[@]}"; do
   name=$(basename "$f" .mid)
   mode=gm
   case "$name" in *xg) mode=xg ;; esac
-  fluidsynth -ni -q -g 0.5 -r 44100 -o synth.midi-bank-select=$mode -F "$out/$name.wav" "$sf2" "$f" >/dev/null 2>&1
+  fluidsynth -ni -q -g 0.4 -r 44100 -o synth.midi-bank-select=$mode -F "$out/$name.wav" "$sf2" "$f" >/dev/null 2>&1
   # the sounding length: up to where the last note's tail falls below -60 dB
   sox "$out/$name.wav" "$out/$name.trim.wav" reverse silence 1 0.02 -60d reverse
   len=$(sox --i -D "$out/$name.trim.wav")

@@ -37,6 +37,10 @@ int vk_from_scancode(int sc) {
 void SdlPlatform::read_keyboard(KeyStates& keys) {
   keys.fill(0);
   pump();
+  // The keyboard is read by the game's own steps and waits, long after the launcher has gone:
+  // mouse movement over the play surface means nothing and must not fill the event queue
+  // while a scene keeps the loop waiting.
+  SDL_FlushEvent(SDL_MOUSEMOTION);
   if (!active()) return;  // another window has the keyboard: every key reads as up
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);

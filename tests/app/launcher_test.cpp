@@ -142,7 +142,10 @@ TEST_F(LauncherTest, PressedTogglesLookPressedAndCaptionsAreDrawn) {
 // shows, the start button does not start and the exit button still ends the program.
 TEST_F(LauncherTest, AMissingPictureKeepsTheStartButtonFromStarting) {
   namespace fs = std::filesystem;
-  const fs::path home = fs::current_path();
+  struct Cwd {
+    fs::path home = fs::current_path();
+    ~Cwd() { fs::current_path(home); }
+  } back_home;
   const fs::path empty = fs::temp_directory_path() / "lumietta-no-pictures";
   fs::create_directories(empty);
   fs::current_path(empty);
@@ -161,7 +164,6 @@ TEST_F(LauncherTest, AMissingPictureKeepsTheStartButtonFromStarting) {
   EXPECT_EQ(platform.window.width, Launcher::kWidth);
 
   EXPECT_FALSE(click("end_bt"));
-  fs::current_path(home);
 }
 
 }  // namespace

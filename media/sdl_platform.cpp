@@ -5,30 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "media/sdl_audio.h"
+#include "media/surface.h"
 
 namespace {
-
-// RGB565 to XRGB8888 with each channel's top bits repeated into its low bits, so that full
-// green (63) becomes 255 and black stays 0.
-const std::array<uint32_t, 65536>& xrgb_table() {
-  static const std::array<uint32_t, 65536> table = [] {
-    std::array<uint32_t, 65536> t{};
-    for (uint32_t p = 0; p < 65536; ++p) {
-      uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-      r = (r << 3) | (r >> 2);
-      g = (g << 2) | (g >> 4);
-      b = (b << 3) | (b >> 2);
-      t[p] = 0xFF000000u | (r << 16) | (g << 8) | b;
-    }
-    return t;
-  }();
-  return table;
-}
 
 // Window events the game has no use for would pile up in the queue while a story scene
 // blocks the loop: they are switched off (the pad and keys are read as states instead).
@@ -237,12 +220,10 @@ void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
   void* dst = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &dst, &pitch) != 0) return;
-  const auto& table = xrgb_table();
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch);
-    const uint16_t* src = pixels + static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x) row[x] = table[src[x]];
-  }
+  // Our own exact widening: SDL's GL path would convert 16-bit pixels slowly and inexactly.
+  for (int y = 0; y < h; ++y)
+    rgb565_to_xrgb8888(pixels + static_cast<size_t>(y) * w,
+                       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch), w);
   SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -20,6 +20,8 @@ void read_exact(std::ifstream& in, char* dst, std::streamsize size) {
 
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
+constexpr std::streamoff kMaxMapCells = std::streamoff{1} << 24;
+
 }  // namespace
 
 void Tlm1_form::map_load() {
@@ -56,6 +58,10 @@ void Tlm1_form::map_load() {
   // them, so a broken header cannot ask for gigabytes.
   const std::streamoff cells = static_cast<std::streamoff>(w) * h;
   if (file_size - in.tellg() < cells) throw StreamReadError("ストリームからの読み込みエラー");
+  // A complete map of billions of cells would take gigabytes and minutes to hold; no stage
+  // comes near 16 million cells (4096×4096), so a larger one is refused with its size.
+  if (cells > kMaxMapCells)
+    throw BadFileError("ファイル " + path + " の地図が大きすぎます (" + std::to_string(w) + "×" + std::to_string(h) + ")");
   std::vector<char> buffer(static_cast<size_t>(cells));
   read_exact(in, buffer.data(), cells);
   in.close();

@@ -26,6 +26,12 @@ void Tlm1_form::wait_ok() {
     Input1.Update();
     if (Input1.Key(VK_ESCAPE)) Close();  // the close waits for the confirm all the same
     if (key_ok()) break;
+    // The window's close button ends the wait: whoever closed the window presses nothing more.
+    if (platform.close_pending()) {
+      quitting = true;
+      Close();
+      return;
+    }
   }
   spin_pause();
 }
@@ -45,7 +51,7 @@ void Tlm1_form::char_wait() {
   while (!deadline_reached(end)) {
     Input1.Update();
     if (key_fast()) end = start + 5;
-    if (key_esc()) {
+    if (key_esc() || platform.close_pending()) {
       quitting = true;
       Close();
     }

@@ -70,4 +70,8 @@ class Platform {
 
   // The sound device, or nullptr when there is none (the game then runs silently).
   virtual AudioDevice* audio() = 0;
+
+  // The window's close button was pressed and the message loop has not handled it yet: the
+  // waits inside a scene look at it, since the loop only sees it when the scene returns.
+  virtual bool close_pending() { return false; }
 };

@@ -155,6 +155,11 @@ bool SdlPlatform::poll_event(PlatformEvent& ev) {
   return false;
 }
 
+bool SdlPlatform::close_pending() {
+  pump();
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 void SdlPlatform::wait_event(int timeout_ms) { SDL_WaitEventTimeout(nullptr, timeout_ms); }
 
 // The largest whole-number scale at which a 640×480 picture, with the window's frame, fits

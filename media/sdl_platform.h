@@ -44,6 +44,7 @@ class SdlPlatform : public Platform {
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return audio_.get(); }
+  bool close_pending() override;
 
  private:
   void pump();

@@ -53,6 +53,11 @@ class TestPlatform : public Platform {
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return has_audio ? &sound : nullptr; }
+  bool close_pending() override {
+    for (const PlatformEvent& e : events)
+      if (e.kind == PlatformEvent::Quit) return true;
+    return false;
+  }
 
   // --- the test's controls ---
   uint32_t now = 0;                 // the virtual clock

@@ -1,5 +1,5 @@
 // A stage map file on arbitrary bytes, read the way the game reads it: from map/lmzaN.lzm
-// under the current directory (a temporary one here). A map that loads is then drawn and
+// under the current directory (a temporary one here). A map that loads may then be drawn and
 // walked one step from the stage's start, as the first maze frame would.
 #include <unistd.h>
 
@@ -67,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (form->map_w < 0 || form->map_h < 0 || form->map_cell.size() != static_cast<size_t>(form->map_w)) std::abort();
   for (const auto& column : form->map_cell)
     if (column.size() != static_cast<size_t>(form->map_h)) std::abort();
+  // One map in eight is also drawn and walked (the view costs a hundred times the reading).
   // As stage_start places the hero; no start cell lies next to its goal, so one step never
   // clears the stage.
+  if (size % 8 != 0) return 0;
   form->hero_x = form->start_x;
   form->hero_y = form->start_y;
   form->max_x = form->map_w - 1;
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   form->maze_draw();
   static const int keys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
   platform->release_all();
-  platform->press(keys[size % 4]);
+  platform->press(keys[size / 8 % 4]);
   form->Input1.Update();
   form->maze_move();
   return 0;

@@ -19,8 +19,10 @@ tmp=$(mktemp -d)
 xvfb=
 game=
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$game" ]; then  # the game under time, then time itself
+    kill $(pgrep -P "$game") "$game" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -25,7 +25,7 @@ JPEG_QUALITY = '92'
 # name, width, height of the pictures the game loads from pic/
 JPEGS = [('lmza_t1', 400, 145), ('lmza_s1x', 240, 250), ('lmza_s2x', 240, 250),
          ('lmza_s3x', 240, 250), ('lmza_s4x', 240, 250), ('lmza_s5x', 240, 250),
-         ('vaz_b', 474, 270)]
+         ('vaz_b', 474, 260)]  # 260 high: the boss's introduction writes from y 260 on black
 GBC_AT = (175, 102)       # where the game draws vaz_gbc over the battle background
 GBC_SIZE = (84, 80)
 

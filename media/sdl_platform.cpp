@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #include "media/sdl_audio.h"
 #include "media/surface.h"
@@ -28,12 +31,27 @@ void ignore_unused_events() {
   SDL_StopTextInput();
 }
 
+// Without a graphics card (a render node), SDL's OpenGL renderer runs on Mesa's software GL,
+// which costs a 54 MB library and most of the start-up time to show a 640×480 picture; SDL's
+// own software renderer shows it as well, so it is chosen then unless the player asked for a
+// renderer by name.
+void prefer_software_without_gpu() {
+  if (SDL_getenv("SDL_RENDER_DRIVER")) return;
+  for (int node = 128; node < 136; ++node) {
+    std::string path = "/dev/dri/renderD" + std::to_string(node);
+    if (access(path.c_str(), R_OK | W_OK) == 0) return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() {
   SDL_SetHint(SDL_HINT_APP_NAME, "ルミエッタ");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // sharp pixels at every scale
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  prefer_software_without_gpu();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw NoDisplayError(std::string("画面を開けません (") + SDL_GetError() + ")");
   // With no display SDL falls back to drawing into memory, where nobody could see or play
@@ -60,6 +78,16 @@ SdlPlatform::SdlPlatform() {
     SDL_DestroyWindow(window_);
     SDL_Quit();
     throw NoDisplayError("画面に描けません (" + why + ")");
+  }
+  // A renderer that cannot wait for the vertical blank is paced by present() instead, so
+  // that animations counted in frames keep the display's speed. SDL's software renderer
+  // reports vsync when asked for it but presents at once.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 &&
+      (!(info.flags & SDL_RENDERER_PRESENTVSYNC) || std::strcmp(info.name, "software") == 0)) {
+    SDL_DisplayMode mode;
+    int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    frame_period_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
   }
   ignore_unused_events();
 
@@ -234,6 +262,19 @@ void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  if (frame_period_) wait_for_next_frame();
+}
+
+// Stands in for the vertical blank: presents come no faster than the display's rate.
+void SdlPlatform::wait_for_next_frame() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (next_frame_ == 0 || now > next_frame_ + frame_period_) next_frame_ = now;  // start, or fell behind
+  next_frame_ += frame_period_;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  for (Uint64 t = SDL_GetPerformanceCounter(); t < next_frame_; t = SDL_GetPerformanceCounter()) {
+    Uint64 left_ms = (next_frame_ - t) * 1000 / freq;
+    if (left_ms > 1) SDL_Delay(static_cast<Uint32>(left_ms - 1));
+  }
 }
 
 void SdlPlatform::message_box(const std::string& title, const std::string& text) {

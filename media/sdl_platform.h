@@ -61,6 +61,9 @@ class SdlPlatform : public Platform {
   bool shown_ = false;
   bool fullscreen_ = false;
   uint32_t last_pump_ = 0;
+  void wait_for_next_frame();
+  uint64_t frame_period_ = 0;  // performance-counter ticks a frame; 0 while vsync paces presents
+  uint64_t next_frame_ = 0;
 
   _SDL_Joystick* joystick_ = nullptr;       // the pad in use (owned unless pad_ is open)
   _SDL_GameController* pad_ = nullptr;      // the same device through SDL's pad mapping

@@ -14,8 +14,10 @@ all=(map bmp jpeg wave sdib midi)
 mode=${1:-smoke}
 [ $# -gt 0 ] && shift
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_FUZZ=ON \
-  -DLUMIETTA_TESTS=OFF -DLUMIETTA_BENCH=OFF >/dev/null
+# A directory configured before keeps its other options (test.sh fuzzes in its sanitizer build).
+fresh=()
+[ -f "$build/CMakeCache.txt" ] || fresh=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_TESTS=OFF -DLUMIETTA_BENCH=OFF)
+CC=clang CXX=clang++ cmake -S . -B "$build" "${fresh[@]}" -DLUMIETTA_FUZZ=ON >/dev/null
 targets=("${@:-${all[@]}}")
 [ "$mode" = run ] && targets=("$1")
 cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}" >/dev/null

@@ -54,7 +54,7 @@ TEST(HostileMaps, AMapOf65535By65535CellsIsRefusedQuicklyWithAMessage) {
   EXPECT_LT(seconds, 5.0);
   EXPECT_LT(mallinfo2().uordblks, heap_before + (64u << 20)) << "the loader made room for the giant";
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].find("map/lmza1.lzm"), std::string::npos) << platform.messages[0];
+  EXPECT_EQ(platform.messages[0], "ルミエッタ: ファイル map/lmza1.lzm の地図が大きすぎます (65535×65535)");
   EXPECT_EQ(program.form.game_mode, 0);
   EXPECT_TRUE(program.form.Timer1.Enabled());
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "media/errors.h"
 #include "media/picture.h"
@@ -77,7 +80,10 @@ TEST(Bitmap, PaletteIndexPastThePaletteStaysBlack) {
 }
 
 struct PictureFiles : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "lumietta_media_test";
+  // One folder per test and process: CTest runs the tests of this suite side by side.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("lumietta_media_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                               "_" + std::to_string(getpid()));
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string path(const char* name) { return (dir / name).string(); }

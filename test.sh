@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and run every test.
+# Install what is missing, build, and run every test; then the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_TESTS=ON >/dev/null
 cmake --build build-test -j2
-cd build-test
-ctest --output-on-failure -j2 --timeout 600
+(cd build-test && ctest --output-on-failure -j2 --timeout 600)
+
+# The sanitizers and the fuzz targets share one clang build (tools/setup.sh test installs clang).
+if ! command -v clang++ >/dev/null; then
+  echo "clang++ is missing: no sanitizer run, no fuzzing" >&2
+  exit 0
+fi
+CC=clang CXX=clang++ cmake -S . -B build-test-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_TESTS=ON \
+  -DLUMIETTA_SANITIZE=ON -DLUMIETTA_FUZZ=ON -DLUMIETTA_BENCH=OFF >/dev/null
+cmake --build build-test-asan -j2
+# The install test wants a silent stderr: the leak checker keeps its list of suppressions to itself.
+(cd build-test-asan && LSAN_OPTIONS=print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j2 --timeout 900)
+FUZZ_BUILD=build-test-asan tools/fuzz.sh smoke

@@ -214,23 +214,34 @@ TEST(HostileMachine, NoFontTheGameSaysWhichIsMissingInAMessageBoxAtTheLauncherAn
   EXPECT_EXIT(start_without_fonts(), ::testing::ExitedWithCode(3), "");
 }
 
-TEST(HostileMachine, NoFontTheProgramSaysWhichIsMissingOnStderrAndKeepsRunning) {
+// The program itself on a machine that lacks something: it says what on stderr, and either
+// plays on (stopped here after a moment, as nobody can click on a window of SDL's dummy
+// video driver) or, without a display, ends with a failure status.
+TEST(HostileMachine, TheProgramSaysWhatIsMissingOnStderr) {
   const std::string game = game_program();
   if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
-  // Without a window system to click on it, the program is stopped after a moment.
-  const ProgramRun run = run_program("FONTCONFIG_FILE=" + empty_font_config() +
-                                     " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 3 " + game);
-  EXPECT_EQ(run.exit_code, 124) << "it should still be running:\n" << run.output;
-  EXPECT_NE(run.output.find("fonts-ipafont-gothic"), std::string::npos) << run.output;
-}
-
-TEST(HostileMachine, NoDisplayTheProgramSaysSoAndFails) {
-  const std::string game = game_program();
-  if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
-  const ProgramRun run = run_program("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 10 " + game);
-  EXPECT_NE(run.exit_code, 0);
-  EXPECT_NE(run.exit_code, 124) << "it hung";
-  EXPECT_NE(run.output.find("ルミエッタ: 画面を開けません"), std::string::npos) << run.output;
+  const struct Case {
+    const char* what;
+    std::string env;
+    const char* says;
+    bool plays_on;
+  } cases[] = {
+      {"no font", "FONTCONFIG_FILE=" + empty_font_config() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+       "fonts-ipafont-gothic", true},
+      {"no sound device", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no_such_device", "音を出せないため、音なしで遊びます", true},
+      {"no display", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "ルミエッタ: 画面を開けません", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = run_program("env " + c.env + " timeout " + (c.plays_on ? "3 " : "10 ") + game);
+    if (c.plays_on) {
+      EXPECT_EQ(run.exit_code, 124) << "it should still be running:\n" << run.output;
+    } else {
+      EXPECT_NE(run.exit_code, 0) << run.output;
+      EXPECT_NE(run.exit_code, 124) << "it hung";
+    }
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
 }
 
 // Runs in a process of its own whose /usr/share/sounds/sf2 is an empty folder.

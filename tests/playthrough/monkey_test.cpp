@@ -197,8 +197,10 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
               "%ld battles, %ld endings\n        frame steps by mode%s\n        heap %zu KiB after warming up, peak %zu KiB after\n",
               minutes, seed, runs, checks, stages_entered.size(), battles, endings, modes.c_str(), heap_baseline / 1024,
               heap_peak / 1024);
+  // Some 60,000 frames an hour: a leak of a few dozen bytes a frame passes a megabyte, while
+  // caches filled late (the ending's text first shown after the warm-up) stay well below it.
   if (minutes >= 30)  // a short run has not warmed up
-    EXPECT_LT(heap_peak, heap_baseline + (512u << 10)) << "memory grew while the game was played";
+    EXPECT_LT(heap_peak, heap_baseline + (1u << 20)) << "memory grew while the game was played";
   EXPECT_GT(steps_in_mode[1], 0) << "the monkey never walked a maze";
 }
 

@@ -7,6 +7,15 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMIETTA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(LUMIETTA_ASAN)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +109,16 @@ void vsync(TestPlatform& p) {
   seen = p.presents;
 }
 
+// Bytes the program holds on its heap (under AddressSanitizer, whose allocator malloc's own
+// statistics know nothing of, from the sanitizer).
+size_t heap_in_use() {
+#if defined(__SANITIZE_ADDRESS__) || defined(LUMIETTA_ASAN)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
 // The test platform keeps a record of every sound started; that is the test's memory, not the
 // game's, and it is dropped before the heap is measured.
 void forget_test_records(TestAudio& audio) {
@@ -178,7 +197,7 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
       if (elapsed >= next_sample) {
         next_sample += 60'000;
         forget_test_records(platform.sound);
-        const size_t heap = mallinfo2().uordblks;
+        const size_t heap = heap_in_use();
         if (elapsed <= warm_up_ms) heap_baseline = std::max(heap_baseline, heap);
         else heap_peak = std::max(heap_peak, heap);
       }

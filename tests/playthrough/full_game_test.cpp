@@ -3,7 +3,6 @@
 // rules allow. Nothing is recorded: each decision is made from what the game shows.
 #include <algorithm>
 
-#include "app/message_loop.h"
 #include "tests/battle/battle_plan.h"
 #include "tests/support/fixture.h"
 #include "tests/support/maze_solver.h"
@@ -97,14 +96,7 @@ class FullGameTest : public GameTest {
  protected:
   // From the launcher's start button until `done`, through the program's own message loop.
   void play(Player& player, const std::function<bool()>& done) {
-    platform.on_poll = [&](TestPlatform& p) { player.poll(p); };
-    MessageLoop loop(*form);
-    loop.start();
-    form->cfg_end_btClick();  // 起動
-    while (!done()) {
-      ASSERT_TRUE(loop.run_once()) << "the game closed";
-      ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    }
+    play_from_launcher([&](TestPlatform& p) { player.poll(p); }, done);
   }
   bool seen(const std::vector<int>& modes, std::initializer_list<int> run) {
     return std::search(modes.begin(), modes.end(), run.begin(), run.end()) != modes.end();

@@ -4,7 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "app/message_loop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/maze_solver.h"
 
@@ -72,14 +71,7 @@ class StoryPlayer {
 class TitleToBossTest : public GameTest {
  protected:
   void play(StoryPlayer& player, const std::function<bool()>& done) {
-    platform.on_poll = [&](TestPlatform& p) { player.poll(p); };
-    MessageLoop loop(*form);
-    loop.start();
-    form->cfg_end_btClick();  // 起動
-    while (!done()) {
-      ASSERT_TRUE(loop.run_once()) << "the game closed";
-      ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    }
+    play_from_launcher([&](TestPlatform& p) { player.poll(p); }, done);
   }
 };
 

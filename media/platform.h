@@ -54,6 +54,10 @@ class Platform {
   virtual bool poll_event(PlatformEvent& ev) = 0;
   // Blocks until an event arrives or timeout_ms passes: the loop's rest while nothing runs.
   virtual void wait_event(int timeout_ms) = 0;
+  // Gives the processor back for at most max_ms milliseconds of the tick count, returning
+  // early when an input event arrives; never longer. The waits rest here between their
+  // polls, so that a scene waiting for the player leaves the machine idle.
+  virtual void rest(uint32_t max_ms) { (void)max_ms; }
 
   // Whether the game's window is the active (focused) one.
   virtual bool active() = 0;

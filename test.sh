@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and run every test; then the same tests built with
+# Install what is missing, build, and run every test, and the web page in a browser; then the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -7,6 +7,10 @@ tools/setup.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_TESTS=ON >/dev/null
 cmake --build build-test -j2
 (cd build-test && ctest --output-on-failure -j2 --timeout 600)
+
+# The game as a web page, played in headless Chromium from the launcher to the first maze.
+# The libraries it is built on are kept in ~/.cache/lumietta-web after the first build.
+tests/web/run.sh
 
 # The sanitizers and the fuzz targets share one clang build (tools/setup.sh test installs clang).
 if ! command -v clang++ >/dev/null; then

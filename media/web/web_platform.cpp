@@ -1,0 +1,130 @@
+// The web platform's side of the page: each call goes to the page's object Module.page
+// (media/web/page/page.js), which owns the canvas, the input and the full screen.
+#include "media/web/web_platform.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "media/sdl_platform.h"  // joy_axis_value: the desktop's dead zone
+#include "media/sdl_audio.h"
+
+namespace {
+
+// A turn for the browser that comes back at once (a message to ourselves, not a timer,
+// which the browser would hold back to 4 ms or more).
+EM_ASYNC_JS(void, page_yield, (), { await Module.page.yieldNow(); });
+// Sleeps up to `ms`, waking early when input arrives.
+EM_ASYNC_JS(void, page_sleep, (int ms), { await Module.page.sleep(ms); });
+
+EM_JS(int, page_next_event, (int* out), { return Module.page.nextEvent(out >> 2, HEAP32); });
+EM_JS(int, page_has_event, (), { return Module.page.hasEvent(); });
+EM_JS(int, page_active, (), { return Module.page.active() ? 1 : 0; });
+EM_JS(void, page_keys, (uint8_t* out), { Module.page.readKeys(HEAPU8.subarray(out, out + 256)); });
+EM_JS(int, page_pad, (int* out), { return Module.page.readPad(out >> 2, HEAP32) ? 1 : 0; });
+EM_JS(void, page_set_window, (int w, int h, const char* caption, int fullscreen), {
+  Module.page.setWindow(w, h, UTF8ToString(caption), !!fullscreen);
+});
+EM_JS(void, page_present, (const void* rgba, int w, int h), { Module.page.present(HEAPU8.buffer, rgba, w, h); });
+EM_JS(void, page_message, (const char* title, const char* text), {
+  Module.page.showMessage(UTF8ToString(title), UTF8ToString(text));
+});
+EM_JS(void, page_finished, (), { Module.page.finished(); });
+
+// Milliseconds before a deadline that a rest spends in short turns instead of a timer,
+// since a browser's timer may come a few milliseconds late.
+constexpr uint32_t kTimerSlackMs = 2;
+
+// Exact widening, as the desktop's: each 5- or 6-bit channel repeats its top bits. One
+// look-up a pixel, since the page converts a whole frame at every present.
+void rgb565_to_rgba(const uint16_t* src, uint32_t* dst, size_t n) {
+  static const std::vector<uint32_t> table = [] {
+    std::vector<uint32_t> t(65536);
+    for (uint32_t p = 0; p < 65536; ++p) {
+      const uint32_t r = p >> 11, g = p >> 5 & 0x3F, b = p & 0x1F;
+      const uint32_t r8 = r << 3 | r >> 2, g8 = g << 2 | g >> 4, b8 = b << 3 | b >> 2;
+      t[p] = 0xFF000000u | b8 << 16 | g8 << 8 | r8;  // bytes R, G, B, A in memory
+    }
+    return t;
+  }();
+  for (size_t i = 0; i < n; ++i) dst[i] = table[src[i]];
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform() {
+  std::string why;
+  audio_ = open_sdl_audio(why);
+  if (!audio_) std::fprintf(stderr, "ルミエッタ: 音を出せないため、音なしで遊びます (%s)\n", why.c_str());
+}
+
+WebPlatform::~WebPlatform() = default;
+
+uint32_t WebPlatform::GetTickCount() {
+  page_yield();
+  return SDL_GetTicks();
+}
+
+bool WebPlatform::poll_event(PlatformEvent& ev) {
+  int raw[5];
+  if (!page_next_event(raw)) return false;
+  ev = PlatformEvent{};
+  ev.kind = static_cast<PlatformEvent::Kind>(raw[0]);
+  ev.vk = raw[1];
+  ev.shift = raw[2] != 0;
+  ev.x = raw[3];
+  ev.y = raw[4];
+  return true;
+}
+
+void WebPlatform::wait_event(int timeout_ms) {
+  if (page_has_event()) return;
+  page_sleep(timeout_ms);
+}
+
+void WebPlatform::rest(uint32_t max_ms) {
+  if (max_ms > kTimerSlackMs && !page_has_event()) page_sleep(static_cast<int>(max_ms - kTimerSlackMs));
+  page_yield();
+}
+
+bool WebPlatform::active() { return page_active() != 0; }
+
+void WebPlatform::read_keyboard(KeyStates& keys) {
+  // The waits for a key read no clock: this is where they give the browser its turn.
+  page_yield();
+  page_keys(keys.data());
+}
+
+bool WebPlatform::read_joystick(JoyState& joy) {
+  joy = JoyState{};
+  int raw[4];  // x, y, z as SDL-style raw axes, then the buttons
+  if (!page_pad(raw)) return false;
+  joy.x = joy_axis_value(raw[0]);
+  joy.y = joy_axis_value(raw[1]);
+  joy.z = joy_axis_value(raw[2]);
+  joy.buttons = static_cast<uint32_t>(raw[3]);
+  return true;
+}
+
+bool WebPlatform::close_pending() {
+  page_yield();
+  return false;  // a page has no close button of its own: leaving it ends everything at once
+}
+
+void WebPlatform::set_window(const WindowSpec& spec) {
+  page_set_window(spec.width, spec.height, spec.caption.c_str(), spec.fullscreen ? 1 : 0);
+}
+
+void WebPlatform::present(const uint16_t* pixels, int w, int h) {
+  rgba_.resize(static_cast<size_t>(w) * h);
+  rgb565_to_rgba(pixels, rgba_.data(), rgba_.size());
+  page_present(rgba_.data(), w, h);
+}
+
+void WebPlatform::message_box(const std::string& title, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  page_message(title.c_str(), text.c_str());
+}
+
+void WebPlatform::finished() { page_finished(); }

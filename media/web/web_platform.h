@@ -1,0 +1,40 @@
+#pragma once
+// The game in a web page: frames go to the page's canvas, keys, mouse and game pads come
+// from the page, and every wait gives the browser its turn, since the page's one thread
+// also paints, delivers input and feeds the sound. Effects and music sound through SDL's
+// audio, the music from the FluidSynth module the page loads beside the game.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/audio_device.h"
+#include "media/platform.h"
+
+class WebPlatform : public Platform {
+ public:
+  WebPlatform();
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  // Each read of the clock lets the browser run: until a wait rests, it spins on the clock.
+  uint32_t GetTickCount() override;
+  bool poll_event(PlatformEvent& ev) override;
+  void wait_event(int timeout_ms) override;
+  void rest(uint32_t max_ms) override;
+  bool active() override;
+  void read_keyboard(KeyStates& keys) override;
+  bool read_joystick(JoyState& joy) override;
+  void set_window(const WindowSpec& spec) override;
+  void present(const uint16_t* pixels, int w, int h) override;
+  void message_box(const std::string& title, const std::string& text) override;
+  AudioDevice* audio() override { return audio_.get(); }
+  bool close_pending() override;
+
+  // The game has ended: the page says so.
+  void finished();
+
+ private:
+  std::vector<uint32_t> rgba_;  // the frame as the canvas takes it; the page paints from here
+  std::unique_ptr<AudioDevice> audio_;
+};

@@ -32,9 +32,10 @@ EM_JS(void, page_message, (const char* title, const char* text), {
 });
 EM_JS(void, page_finished, (), { Module.page.finished(); });
 
-// Milliseconds before a deadline that a rest spends in short turns instead of a timer,
-// since a browser's timer may come a few milliseconds late.
-constexpr uint32_t kTimerSlackMs = 2;
+// The last milliseconds of a rest are not left to a browser's timer, which may come a few
+// milliseconds late: the wait polls the clock through them without giving the browser a
+// turn, so that no task of the browser's (painting, sound) runs over the deadline.
+constexpr uint32_t kTimerSlackMs = 3;
 
 // Exact widening, as the desktop's: each 5- or 6-bit channel repeats its top bits. One
 // look-up a pixel, since the page converts a whole frame at every present.
@@ -62,7 +63,7 @@ WebPlatform::WebPlatform() {
 WebPlatform::~WebPlatform() = default;
 
 uint32_t WebPlatform::GetTickCount() {
-  page_yield();
+  if (static_cast<int32_t>(SDL_GetTicks() - quiet_until_) >= 0) page_yield();
   return SDL_GetTicks();
 }
 
@@ -84,8 +85,9 @@ void WebPlatform::wait_event(int timeout_ms) {
 }
 
 void WebPlatform::rest(uint32_t max_ms) {
+  const uint32_t end = SDL_GetTicks() + max_ms;
   if (max_ms > kTimerSlackMs && !page_has_event()) page_sleep(static_cast<int>(max_ms - kTimerSlackMs));
-  page_yield();
+  quiet_until_ = end + 1;  // the wait's deadline lies at most a millisecond past this rest's end
 }
 
 bool WebPlatform::active() { return page_active() != 0; }

@@ -17,7 +17,8 @@ class WebPlatform : public Platform {
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
 
-  // Each read of the clock lets the browser run: until a wait rests, it spins on the clock.
+  // A read of the clock lets the browser run, except in the last moments of a rest: a wait
+  // that does not rest spins on the clock.
   uint32_t GetTickCount() override;
   bool poll_event(PlatformEvent& ev) override;
   void wait_event(int timeout_ms) override;
@@ -35,6 +36,7 @@ class WebPlatform : public Platform {
   void finished();
 
  private:
+  uint32_t quiet_until_ = 0;  // clock reads before this tick give the browser no turn
   std::vector<uint32_t> rgba_;  // the frame as the canvas takes it; the page paints from here
   std::unique_ptr<AudioDevice> audio_;
 };

@@ -35,7 +35,7 @@ EM_JS(void, page_finished, (), { Module.page.finished(); });
 // The last milliseconds of a rest are not left to a browser's timer, which may come a few
 // milliseconds late: the wait polls the clock through them without giving the browser a
 // turn, so that no task of the browser's (painting, sound) runs over the deadline.
-constexpr uint32_t kTimerSlackMs = 3;
+constexpr uint32_t kTimerSlackMs = 5;
 
 // Exact widening, as the desktop's: each 5- or 6-bit channel repeats its top bits. One
 // look-up a pixel, since the page converts a whole frame at every present.

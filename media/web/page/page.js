@@ -259,6 +259,7 @@ class Page {
     p.textContent = text;
     this.notes.append(p);
     this.messages.push({ title: 'note', text });
+    this.layout();  // above the picture, which makes room for it
   }
 
   // A message box of the page's own (the browser's alert() would stop the game's thread).
@@ -273,9 +274,13 @@ class Page {
     body.textContent = text;
     const ok = document.createElement('button');
     ok.textContent = 'OK';
-    ok.addEventListener('click', () => box.remove());
+    ok.addEventListener('click', () => {
+      box.remove();
+      this.layout();
+    });
     box.append(head, body, ok);
     this.notes.append(box);
+    this.layout();
   }
 
   finished() {
@@ -290,5 +295,6 @@ class Page {
     again.addEventListener('click', () => location.reload());
     box.append(text, again);
     this.notes.append(box);
+    this.layout();
   }
 }

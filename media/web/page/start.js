@@ -44,5 +44,6 @@
   })).then((game) => {
     window.lumietta = game;
     status.textContent = '';
+    page.layout();
   }).catch((err) => fail(err && err.message ? err.message : String(err)));
 })();

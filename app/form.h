@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_codes.h"
 #include "app/launcher.h"
 #include "media/input.h"
 #include "media/picture.h"
@@ -70,7 +71,7 @@ class Tlm1_form {
   // --- frame driver and pacing (app/) ---
   void Timer1Timer();
   void to_title();
-  int32_t game_mode = 0;
+  Mode game_mode = Mode::Title;
   int32_t stage_no = 1;
   int32_t cont_stage = 0;
   uint32_t tick_due = 0;
@@ -113,7 +114,8 @@ class Tlm1_form {
   int32_t start_x = 0, start_y = 0, goal_x = 0, goal_y = 0;
   int32_t floor_a = 0, floor_b = 0;
   int32_t max_x = 0, max_y = 0;
-  int32_t hero_x = 0, hero_y = 0, hero_dir = 2;
+  int32_t hero_x = 0, hero_y = 0;
+  Facing hero_dir = Facing::Down;
   int32_t walk_count = 0, scroll_count = 0;
   int32_t time_left = 0;
 
@@ -161,7 +163,8 @@ class Tlm1_form {
   void draw_mist();
   void boss_fade();
   int32_t hero_power = 0, boss_life = 0;
-  int32_t cmd_pos = 0, cmd_chosen = 0;
+  int32_t cmd_pos = 0;  // the cursor's row on the command panel
+  Command cmd_chosen = Command::Punch;
   bool slept = false;
   int32_t guard = 0, boss_turn = 0, boss_move = 0;
   int32_t bob = 0;

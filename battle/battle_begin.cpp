@@ -4,7 +4,7 @@
 #include "app/form.h"
 
 void Tlm1_form::battle_begin() {
-  game_mode = 5;
+  game_mode = Mode::BattleTurn;
   cmd_pos = 0;
   hero_power = std::max(time_left, 0);  // the power never goes below 0
   boss_life = 300;

@@ -20,10 +20,10 @@ void Tlm1_form::title_input() {
   if (key_ok()) {
     play_se("se0");
     if (cont_stage == 0 && menu_pos == 2) return;  // CONTINUE is not open until a game is lost
-    game_mode = 2;
-    if (menu_pos == 0) game_mode = 3;
+    game_mode = Mode::StartChosen;
+    if (menu_pos == 0) game_mode = Mode::OpeningChosen;
     if (menu_pos == 2) stage_no = cont_stage;
-    if (menu_pos == 3) game_mode = 4;
+    if (menu_pos == 3) game_mode = Mode::EndChosen;
     menu_go();
   } else if (Input1.Key(VK_ESCAPE)) {
     Close();
@@ -32,13 +32,13 @@ void Tlm1_form::title_input() {
 
 void Tlm1_form::menu_go() {
   switch (game_mode) {
-    case 2:
+    case Mode::StartChosen:
       stage_scene_go();
       break;
-    case 3:
+    case Mode::OpeningChosen:
       opening_go();
       break;
-    case 4:
+    case Mode::EndChosen:
       Close();
       break;
     default:

@@ -106,20 +106,20 @@ TEST_F(BattleScreenTest, MistGrowsFromNothingToItsClippedFullSize) {
 
 TEST_F(BattleScreenTest, MistTakesTwentyOneFramesAndOtherMovesNone) {
   start_battle(480, 4);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   form->boss_act();
-  EXPECT_EQ(run_until([&] { return form->game_mode != 10; }), 21);
+  EXPECT_EQ(run_until([&] { return form->game_mode != Mode::BossStrike; }), 21);
   EXPECT_EQ(form->mist_size, 0);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   form->boss_act();  // a cat punch
-  EXPECT_EQ(run_until([&] { return form->game_mode != 10; }), 1);
+  EXPECT_EQ(run_until([&] { return form->game_mode != Mode::BossStrike; }), 1);
 }
 
 TEST_F(BattleScreenTest, ShakeMovesTheBossForThreeFramesOverTheStruckPicture) {
   start_battle(480);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   std::vector<std::pair<int, int>> offsets;
   for (int i = 0; i < 3; ++i) {
@@ -128,7 +128,7 @@ TEST_F(BattleScreenTest, ShakeMovesTheBossForThreeFramesOverTheStruckPicture) {
     if (i == 0) save_frame("battle_shake");
   }
   EXPECT_EQ(offsets, (std::vector<std::pair<int, int>>{{6, 2}, {2, 2}, {0, 0}}));
-  EXPECT_EQ(form->game_mode, 7);
+  EXPECT_EQ(form->game_mode, Mode::HeroMessage);
   // The struck picture stands where the crystal was; its corner is clear of the boss.
   const TPicture& gbc = form->gbc_pic;
   EXPECT_EQ(form->surf().pixel(175 + gbc.Width() - 1, 102 + gbc.Height() - 1),
@@ -138,16 +138,16 @@ TEST_F(BattleScreenTest, ShakeMovesTheBossForThreeFramesOverTheStruckPicture) {
 TEST_F(BattleScreenTest, FadedBossIsLastSeenAtStrengthTen) {
   start_battle(480);
   form->boss_life = 0;
-  form->game_mode = 21;
+  form->game_mode = Mode::BeatenWait;
   std::vector<int> drawn;  // the strength each fade frame drew with
   platform.on_poll = [&](TestPlatform& p) {
     p.release_all();
-    if (form->game_mode == 21) p.press(VK_Z);
-    if (form->game_mode == 22) drawn.push_back(form->fade_alpha);
+    if (form->game_mode == Mode::BeatenWait) p.press(VK_Z);
+    if (form->game_mode == Mode::BossFade) drawn.push_back(form->fade_alpha);
   };
   run_until([&] {
-    if (form->fade_alpha == 120 && form->game_mode == 22) save_frame("battle_fade_120");
-    return form->game_mode == 23;
+    if (form->fade_alpha == 120 && form->game_mode == Mode::BossFade) save_frame("battle_fade_120");
+    return form->game_mode == Mode::DefeatLines;
   });
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.front(), 250);

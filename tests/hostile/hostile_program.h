@@ -28,7 +28,7 @@ struct Program {
       if (!form.Timer1.Enabled()) {
         p.press(VK_Z);
         p.press(VK_X);
-      } else if (form.game_mode == 0) {
+      } else if (form.game_mode == Mode::Title) {
         p.press(VK_Z);
       }
     };

@@ -10,7 +10,7 @@
 #include "app/launcher.h"
 #include "media/input.h"
 #include "media/picture.h"
-#include "media/platform.h"
+#include "media/platform/platform.h"
 #include "media/screen.h"
 #include "media/sound.h"
 #include "media/sprite_list.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/form.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "story/scene_play.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 #include "media/surface.h"
 
 namespace {

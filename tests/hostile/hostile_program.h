@@ -7,8 +7,8 @@
 
 #include "app/form.h"
 #include "app/message_loop.h"
-#include "media/sdl_audio.h"
-#include "media/test_platform.h"
+#include "media/sdl/sdl_audio.h"
+#include "media/test/test_platform.h"
 
 struct Program {
   explicit Program(TestPlatform& p) : platform(p), form(p), loop(form) {}

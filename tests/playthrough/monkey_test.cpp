@@ -29,7 +29,7 @@
 
 #include "app/form.h"
 #include "app/message_loop.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "tests/support/maze_solver.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/form.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "media/types.h"
 
 class GameTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/message_loop.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "tests/support/maze_solver.h"
 
 namespace {

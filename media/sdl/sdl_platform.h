@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 class TestAudio : public AudioDevice {
  public:

@@ -1,6 +1,6 @@
 // The game's one window on SDL2: sized by whole-number scales, presented with vsync, and the
 // window events the message loop handles.
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "media/sdl_audio.h"
+#include "media/sdl/sdl_audio.h"
 #include "media/surface.h"
 
 namespace {

@@ -62,6 +62,7 @@ SdlPlatform::SdlPlatform() {
     SDL_Quit();
     throw NoDisplayError("画面を開けません (ディスプレイがありません: DISPLAY を確かめてください)");
   }
+  // Mended: the window's inside is 640×480, not its outer frame, so the picture is not cut off.
   // The game's window is 640×480 pixels scaled up; it is created hidden and shown, centred,
   // by the first set_window.
   window_ = SDL_CreateWindow("ルミエッタ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,

@@ -1,6 +1,8 @@
 #pragma once
 // The game's one form, Tlm1_form. Its routines are defined in the folder of their subsystem
-// (app/, maze/, story/, battle/, sound/); its members are the game's module state.
+// (app/, maze/, story/, battle/, sound/); its members are the game's module state. What every
+// subsystem shares (the frame driver, the waits, the text helpers) lives in app/, so no
+// subsystem reaches into a sibling's folder for it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -101,6 +103,10 @@ class Tlm1_form {
   Surface& surf() { return Screen1.surface(); }
   TCanvas& canvas() { return Screen1.surface().Canvas(); }
 
+  // --- text every screen shares (app/) ---
+  void draw_text(int x, int y, const std::string& text, int points, TColor color);
+  static void zen_digits(int32_t n, std::string& dest);
+
   // --- maze stages (maze/) ---
   void map_load();
   void maze_move();
@@ -120,11 +126,8 @@ class Tlm1_form {
   int32_t time_left = 0;
 
   // --- text, title and story (story/) ---
-  void draw_text(int x, int y, const std::string& text, int points, TColor color);
   void type_lines();
-  void msg_step();
   void ending_step();
-  static void zen_digits(int32_t n, std::string& dest);
   void title_draw();
   void title_input();
   void menu_go();
@@ -148,6 +151,7 @@ class Tlm1_form {
   // --- boss battle (battle/) ---
   void battle_begin();
   void battle_input();
+  void msg_step();
   void hero_act();
   void boss_act();
   void boss_beaten();

@@ -32,7 +32,7 @@ void MessageLoop::start() {
   } catch (...) {
     report(current_error_text());
   }
-  form_.platform.set_window(WindowSpec{Launcher::kWidth, Launcher::kHeight, Launcher::kCaption, false});
+  form_.platform.set_window(WindowSetup{Launcher::kWidth, Launcher::kHeight, Launcher::kCaption, false});
   show_launcher();
 }
 

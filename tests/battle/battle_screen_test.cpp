@@ -27,6 +27,23 @@ class BattleScreenTest : public BattleTest {
   }
 };
 
+// The boss bobs nine pixels up and down over 18 ticks, blinks in the last 5 of his own cycle
+// of 25, and the cursor runs its cycle of six: five frames along the way catch a change of
+// any (the top of the bob, the way down, the blink's first and last tick).
+TEST_F(BattleScreenTest, IdleFramesOverABobCycleMatchTheirGoldenFrames) {
+  start_battle(480);
+  form->cmd_pos = 1;
+  platform.tick_per_call = 0;
+  for (int tick = 1; tick <= 24; ++tick) {
+    platform.now = form->tick_due + 1;
+    form->Timer1Timer();
+    if (tick == 3 || tick == 9 || tick == 14 || tick == 20 || tick == 24) {
+      SCOPED_TRACE(testing::Message() << "bob " << form->bob << ", crystal " << form->boss_frame);
+      expect_golden("battle_idle_" + std::to_string(tick));
+    }
+  }
+}
+
 TEST_F(BattleScreenTest, PowerIsRightAlignedByTheSmallFacesDigitWidth) {
   start_battle(500);
   const int w = form->form_canvas.TextWidth(sj("０"));
@@ -90,7 +107,7 @@ TEST_F(BattleScreenTest, MistGrowsFromNothingToItsClippedFullSize) {
     auto before = snapshot();
     form->mist_size = c.s;
     form->draw_mist();
-    save_frame("battle_mist_" + std::to_string(c.s));
+    expect_golden("battle_mist_" + std::to_string(c.s));
     int changed_inside = 0, changed_outside = 0;
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) {
@@ -145,8 +162,12 @@ TEST_F(BattleScreenTest, FadedBossIsLastSeenAtStrengthTen) {
     if (form->game_mode == Mode::BeatenWait) p.press(VK_Z);
     if (form->game_mode == Mode::BossFade) drawn.push_back(form->fade_alpha);
   };
+  bool compared = false;  // the first frame at 120: later ones blend the boss over himself again
   run_until([&] {
-    if (form->fade_alpha == 120 && form->game_mode == Mode::BossFade) save_frame("battle_fade_120");
+    if (form->fade_alpha == 120 && form->game_mode == Mode::BossFade && !compared) {
+      expect_golden("battle_fade_120");
+      compared = true;
+    }
     return form->game_mode == Mode::DefeatLines;
   });
   ASSERT_FALSE(drawn.empty());

@@ -67,7 +67,7 @@ TEST_F(StageWalkTest, TheRiverOfStage3FlowsByTheBridge) {
   for (int n : {4, 20}) {
     form->scroll_count = n - 1;
     form->maze_draw();
-    save_frame("maze_view_3_river_scroll_" + std::to_string(n));
+    expect_golden("maze_river_" + std::to_string(n));
     EXPECT_TRUE(shows_tile_rows(*form, x, y, 21, 32 - n, n));
     EXPECT_TRUE(shows_tile_rows(*form, x, y + n, 21, 0, 32 - n));
   }

@@ -18,8 +18,10 @@ TEST_F(ScenesTest, EachRequestAsksOneConfirmPerBlockThenStartsTheStage) {
   int stage = 1;
   platform.on_poll = [&](TestPlatform& p) {
     // Each scene's last block, fully typed, just before its confirm.
-    if (driver.in_confirm_wait(p) && !driver.holding && driver.confirms == blocks[stage - 1] - 1)
-      save_frame("request" + std::to_string(stage));
+    if (driver.in_confirm_wait(p) && !driver.holding && driver.confirms == blocks[stage - 1] - 1) {
+      if (stage == 1) expect_golden("request1");
+      else save_frame("request" + std::to_string(stage));
+    }
     driver(p);
   };
   for (; stage <= 5; ++stage) {
@@ -102,7 +104,7 @@ TEST_F(ScenesTest, EndingShowsItsCreditsOnAFreshPageWithRezaBelow) {
   }
   EXPECT_EQ(form->game_mode, Mode::EndingWait);
   EXPECT_LE(form->boss_frame, 240);
-  save_frame("ending_credits");
+  expect_golden("ending_credits");
 }
 
 }  // namespace

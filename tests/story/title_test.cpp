@@ -54,7 +54,7 @@ TEST_F(TitleTest, GreyContinueOnlyClicks) {
   for (int y = 324; y < 344; ++y)
     for (int x = 260; x < 400; ++x) grey += form->surf().pixel(x, y) == px(rgb(128, 128, 128));
   EXPECT_GT(grey, 0);
-  save_frame("title");
+  expect_golden("title");
 }
 
 TEST_F(TitleTest, EndAndEscCloseTheWindow) {

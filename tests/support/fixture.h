@@ -21,6 +21,8 @@ class GameTest : public ::testing::Test {
   static uint16_t px(TColor c) { return color_to_565(c); }
   // Writes the surface to build dir's frames/NAME.ppm for looking at by hand.
   void save_frame(const std::string& name);
+  // The whole frame equals the golden frame tests/golden/NAME.png (tests/support/golden.h).
+  void expect_golden(const std::string& name);
   // Plays from the launcher's start button through the program's own message loop until
   // `done`, `driver` pressing the keys; fails when the game closes or shows a message.
   void play_from_launcher(std::function<void(TestPlatform&)> driver, const std::function<bool()>& done);

@@ -12,12 +12,12 @@ TEST_F(BattleTest, EachCommandAgainstCatPunchAndMist) {
     int boss_loses, hero_loses, boss_move;
     int line_x, hero_lines;
   } cases[] = {
-      {Command::Punch, 0, 20, 30, 1, 0, 2},   {Command::Punch, 4, 20, 80, 4, 0, 2},     // punch
-      {Command::Kick, 0, 40, 50, 1, 30, 2},  {Command::Kick, 4, 40, 100, 4, 30, 2},   // drop kick: line_x kept from the scene
-      {Command::Flash, 0, 0, 30, 1, 0, 2},    {Command::Flash, 4, 0, 0, 5, 0, 2},       // the flash dazzles instead of the mist
-      {Command::Guard, 0, 0, 10, 1, 30, 1},   {Command::Guard, 4, 0, 60, 4, 30, 1},     // guard
-      {Command::Nap, 0, 100, 30, 1, 30, 5}, {Command::Nap, 4, 100, 80, 4, 30, 5},   // the sleep trick, first time
-      {Command::Punch, 3, 20, 0, 3, 0, 2},                                 // the boss's pause
+      {Command::Punch, 0, 20, 30, 1, 0, 2},  {Command::Punch, 4, 20, 80, 4, 0, 2},   // punch
+      {Command::Kick, 0, 40, 50, 1, 30, 2},  {Command::Kick, 4, 40, 100, 4, 30, 2},  // drop kick: line_x kept from the scene
+      {Command::Flash, 0, 0, 30, 1, 0, 2},   {Command::Flash, 4, 0, 0, 5, 0, 2},     // the flash dazzles instead of the mist
+      {Command::Guard, 0, 0, 10, 1, 30, 1},  {Command::Guard, 4, 0, 60, 4, 30, 1},   // guard
+      {Command::Nap, 0, 100, 30, 1, 30, 5},  {Command::Nap, 4, 100, 80, 4, 30, 5},   // the sleep trick, first time
+      {Command::Punch, 3, 20, 0, 3, 0, 2},                                          // the boss's pause
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c.command) << " turn " << c.boss_turn);

@@ -5,11 +5,17 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/form.h"
 #include "media/test/test_platform.h"
 #include "media/types.h"
+
+// A failed check of a mode or a command says its number, as the game's tables give it.
+inline void PrintTo(Mode m, std::ostream* os) { *os << "Mode " << static_cast<int32_t>(m); }
+inline void PrintTo(Command c, std::ostream* os) { *os << "Command " << static_cast<int32_t>(c); }
+inline void PrintTo(Facing f, std::ostream* os) { *os << "Facing " << static_cast<int32_t>(f); }
 
 class GameTest : public ::testing::Test {
  protected:

@@ -12,11 +12,11 @@ file(GLOB FORM_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/form_data/*.sdib $
 list(APPEND FORM_DATA ${LUMIETTA_WEB_TABLES}/cp932_decode.bin ${LUMIETTA_WEB_TABLES}/cp932_encode.bin)
 embed_files(${CMAKE_BINARY_DIR}/form_data.cpp "${FORM_DATA}")
 
+# The page keeps SDL's sound device and the desktop's pad dead zone from media/sdl/.
 file(GLOB GAME_SOURCES CONFIGURE_DEPENDS media/*.cpp app/*.cpp maze/*.cpp story/*.cpp battle/*.cpp sound/*.cpp
-  media/web/*.cpp)
-# What the page does its own way: the window, fontconfig, iconv; and the desktop's entry.
-list(FILTER GAME_SOURCES EXCLUDE REGEX
-  ".*/(app/main|media/sdl_platform|media/sdl_platform_keys|media/test_platform|media/font_file|media/cp932_iconv)\\.cpp$")
+  media/web/*.cpp media/sdl/sdl_audio.cpp media/sdl/sdl_platform_pad.cpp)
+# What the page does its own way: fontconfig, iconv; and the desktop's entry.
+list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/(app/main|media/font_file|media/cp932_iconv)\\.cpp$")
 
 add_executable(lumietta ${GAME_SOURCES} ${CMAKE_BINARY_DIR}/form_data.cpp)
 target_include_directories(lumietta PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/media/web/include)

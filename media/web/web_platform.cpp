@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "media/sdl_platform.h"  // joy_axis_value: the desktop's dead zone
-#include "media/sdl_audio.h"
+#include "media/sdl/sdl_platform.h"  // joy_axis_value: the desktop's dead zone
+#include "media/sdl/sdl_audio.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ bool WebPlatform::close_pending() {
   return false;  // a page has no close button of its own: leaving it ends everything at once
 }
 
-void WebPlatform::set_window(const WindowSpec& spec) {
+void WebPlatform::set_window(const WindowSetup& spec) {
   page_set_window(spec.width, spec.height, spec.caption.c_str(), spec.fullscreen ? 1 : 0);
 }
 

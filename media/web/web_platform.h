@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 class WebPlatform : public Platform {
  public:
@@ -26,7 +26,7 @@ class WebPlatform : public Platform {
   bool active() override;
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
-  void set_window(const WindowSpec& spec) override;
+  void set_window(const WindowSetup& spec) override;
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return audio_.get(); }

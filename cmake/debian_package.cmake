@@ -5,10 +5,10 @@ lumietta_install_starter(games debian EXCLUDE_FROM_ALL)
 install(FILES dist/debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumietta
   COMPONENT debian EXCLUDE_FROM_ALL)
 # Debian wants the changelog compressed, without a time stamp or name in it.
-install(CODE "execute_process(COMMAND gzip -9nc \\"${CMAKE_SOURCE_DIR}/dist/debian/changelog\\"
-    OUTPUT_FILE \\"${CMAKE_BINARY_DIR}/changelog.gz\\" COMMAND_ERROR_IS_FATAL ANY)
-  file(INSTALL DESTINATION \\"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/lumietta\\" TYPE FILE
-    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ FILES \\"${CMAKE_BINARY_DIR}/changelog.gz\\")"
+install(CODE "execute_process(COMMAND gzip -9nc \"${CMAKE_SOURCE_DIR}/dist/debian/changelog\"
+    OUTPUT_FILE \"${CMAKE_BINARY_DIR}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/lumietta\" TYPE FILE
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ FILES \"${CMAKE_BINARY_DIR}/changelog.gz\")"
   COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
@@ -21,6 +21,7 @@ A young man from abroad runs a small company that finds lost things; with a
 schoolboy who loves machines he takes five requests, walks five mazes against
 the clock, and finally meets the cat-like god of time and space.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
 # The install steps see the final prefix (/usr) and stage under DESTDIR, so the menu entry
 # names /usr/games/lumietta rather than the staging folder.
 set(CPACK_SET_DESTDIR ON)

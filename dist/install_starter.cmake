@@ -1,7 +1,7 @@
 # Installs the starter script and the menu entry that runs it, worked out from the prefix
 # given at install time (cmake --install --prefix ...) and the install's directory layout:
 #   LUMIETTA_BINDIR      where the starter goes
-#   LUMIETTA_LIBEXECDIR  the program's folder
+#   LUMIETTA_LIBEXECDIR  the programs' directory (the game's is lumietta/lumietta in it)
 #   LUMIETTA_DATADIR     the pictures', maps' and music's folder
 #   LUMIETTA_APPSDIR     the menu entries' folder
 #   LUMIETTA_SOURCE_DIR  the source tree (dist/ holds the templates)
@@ -37,7 +37,7 @@ string(RANDOM LENGTH 10 run)  # two installs at once do not share their work fil
 set(work "${LUMIETTA_WORK}-${run}")
 
 # --- the starter ---
-shell_path("${LUMIETTA_LIBEXECDIR}/lumietta" PROGRAM)
+shell_path("${LUMIETTA_LIBEXECDIR}/lumietta/lumietta" PROGRAM)
 shell_path("${LUMIETTA_DATADIR}" DATA)
 configure_file("${LUMIETTA_SOURCE_DIR}/dist/lumietta.sh.in" "${work}/lumietta" @ONLY)
 file(INSTALL DESTINATION "${bindir}" TYPE PROGRAM FILES "${work}/lumietta")

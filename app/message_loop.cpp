@@ -150,8 +150,8 @@ void MessageLoop::run_frame_step() {
   form_.platform.wait_event(kAfterErrorMs);
 }
 
-// Mended: 起動 remembers the four choices for the next start; the original began from the
-// left-hand ones every time. A store that cannot keep them only costs the memory.
+// 起動 keeps the four choices for the next start. A store that cannot keep them only costs
+// the memory of them, never the start.
 void MessageLoop::remember_choices() {
   if (!store_) return;
   std::string why;

@@ -261,7 +261,7 @@ TEST(HostileMachine, NoSoundFontTheMusicIsSilentAndSaysWhyOnce) {
   }
   const std::string empty = ::testing::TempDir() + "lumietta_no_sf2";
   fs::create_directories(empty);
-  const std::string inner = "mount --bind " + empty + " /usr/share/sounds/sf2 && LUMIETTA_NO_SOUNDFONT_CHILD=1 exec " +
+  const std::string inner = "mount --bind " + empty + " /usr/share/sounds/sf2 && unset LUMIETTA_SOUNDFONT && LUMIETTA_NO_SOUNDFONT_CHILD=1 exec " +
                             this_program() + " --gtest_filter=HostileMachine.NoSoundFontTheMusicIsSilentAndSaysWhyOnce";
   if (run_program("unshare -rm true").exit_code != 0) GTEST_SKIP() << "no user namespaces to hide the SoundFonts in";
   const ProgramRun run = run_program("unshare -rm sh -c '" + inner + "'");

@@ -76,14 +76,21 @@ std::optional<std::string> SettingsFile::load(std::string& problem) {
 }
 
 bool SettingsFile::save(const std::string& text, std::string& why) {
-  const std::filesystem::path dir = std::filesystem::path(path_).parent_path();
   std::error_code ec;
+  // A settings file that is a link (kept with the player's other dotfiles) stays a link: the
+  // file it leads to is the one replaced.
+  std::string target = path_;
+  if (std::filesystem::is_symlink(path_, ec)) {
+    const std::filesystem::path real = std::filesystem::canonical(path_, ec);
+    if (!ec) target = real.string();
+  }
+  const std::filesystem::path dir = std::filesystem::path(target).parent_path();
   std::filesystem::create_directories(dir, ec);
   if (ec) {
     why = dir.string() + ": " + ec.message();
     return false;
   }
-  std::string temp = path_ + ".XXXXXX";
+  std::string temp = target + ".XXXXXX";
   Fd f{mkostemp(temp.data(), O_CLOEXEC)};
   if (f.fd < 0) {
     why = dir.string() + ": " + os_error();
@@ -91,14 +98,14 @@ bool SettingsFile::save(const std::string& text, std::string& why) {
   }
   // Readable like any other configuration file, not only the private 0600 of a temporary.
   bool ok = write_all(f.fd, text) && fsync(f.fd) == 0 && fchmod(f.fd, 0644) == 0;
-  if (!ok) why = path_ + ": " + os_error();
+  if (!ok) why = target + ": " + os_error();
   if (close(f.fd) != 0 && ok) {
-    why = path_ + ": " + os_error();
+    why = target + ": " + os_error();
     ok = false;
   }
   f.fd = -1;
-  if (ok && rename(temp.c_str(), path_.c_str()) != 0) {
-    why = path_ + ": " + os_error();
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+    why = target + ": " + os_error();
     ok = false;
   }
   if (!ok) unlink(temp.c_str());

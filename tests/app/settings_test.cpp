@@ -187,6 +187,14 @@ TEST_F(SettingsFileTest, TheWriteReplacesTheFileWhole) {
   int entries = 0;
   for (const auto& e : fs::directory_iterator(dir)) entries += e.path() == path ? 1 : 100;
   EXPECT_EQ(entries, 1) << "a temporary was left";
+
+  // Kept as a link to the player's dotfiles: the link stays, the file it leads to changes.
+  fs::create_directory(dir / "dotfiles");
+  fs::rename(path, dir / "dotfiles/lumietta.ini");
+  fs::create_symlink(dir / "dotfiles/lumietta.ini", path);
+  ASSERT_TRUE(file.save(old_text, why)) << why;
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(read_text(dir / "dotfiles/lumietta.ini"), old_text);
 }
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenIsNoErrorAndTheOldFileStays) {

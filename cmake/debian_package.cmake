@@ -4,12 +4,7 @@
 lumietta_install_starter(games debian EXCLUDE_FROM_ALL)
 install(FILES dist/debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumietta
   COMPONENT debian EXCLUDE_FROM_ALL)
-# Debian wants the changelog compressed, without a time stamp or name in it.
-install(CODE "execute_process(COMMAND gzip -9nc \"${CMAKE_SOURCE_DIR}/dist/debian/changelog\"
-    OUTPUT_FILE \"${CMAKE_BINARY_DIR}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/lumietta\" TYPE FILE
-    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ FILES \"${CMAKE_BINARY_DIR}/changelog.gz\")"
-  COMPONENT debian EXCLUDE_FROM_ALL)
+lumietta_install_gzipped(dist/debian/changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumietta debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumietta)

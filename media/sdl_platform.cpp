@@ -102,6 +102,7 @@ SdlPlatform::SdlPlatform() {
 }
 
 SdlPlatform::~SdlPlatform() {
+  SDL_SetEventFilter(nullptr, nullptr);
   audio_.reset();
   close_pad();
   if (texture_) SDL_DestroyTexture(texture_);

@@ -32,7 +32,7 @@ dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x"; exit 1; }
 for f in usr/games/lumietta usr/libexec/lumietta/lumietta usr/share/lumietta/pic/lmza1.bmp \
   usr/share/lumietta/map/lmza1.lzm usr/share/lumietta/bgm/defs.mid usr/share/doc/lumietta/copyright \
   usr/share/doc/lumietta/changelog.gz usr/share/applications/io.github.lumietta.Lumietta.desktop \
-  usr/share/icons/hicolor/64x64/apps/io.github.lumietta.Lumietta.png; do
+  usr/share/icons/hicolor/64x64/apps/io.github.lumietta.Lumietta.png usr/share/man/man6/lumietta.6.gz; do
   [ -e "$root/$f" ] || fail "the package has no /$f"
 done
 [ -z "$(find "$root" -path "$root/usr" -prune -o -print | grep -v "^$root\$")" ] || fail "files outside /usr"

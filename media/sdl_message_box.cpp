@@ -94,8 +94,14 @@ bool show_drawn_message_box(const std::string& title, const std::string& text, S
   std::vector<SDL_Event> for_the_game;  // what the game's window is told meanwhile, but input
   bool done = false;
   while (!done && !view->closed()) {
+    // Polled, not waited for: SDL wakes a waiting loop by an X event sent to its newest window,
+    // and one sent to this short-lived window can arrive after it is gone, which the X
+    // library answers by ending the program.
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, 250)) continue;
+    if (!SDL_PollEvent(&e)) {
+      SDL_Delay(10);
+      continue;
+    }
     const bool sunk = view->button_sunk();
     switch (e.type) {
       case SDL_QUIT:  // the game is being ended: the box goes, and the game hears of it

@@ -44,6 +44,8 @@ std::optional<Choices> parse_settings(std::string_view text, std::string& proble
     problem = "too large";
     return std::nullopt;
   }
+  // Some editors put a byte order mark before the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Choices c;
   bool in_launcher = false;
   int line_no = 0;

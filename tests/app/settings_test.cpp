@@ -48,6 +48,8 @@ TEST(SettingsText, WhatIsReadAndWhatIsDamage) {
       {"edited by hand: blanks, CRLF, comments, other keys and sections",
        "; mine\r\n\n  [launcher]  \r\nmidi=xg\r\n  screen   =   window \nvolume = 11\n[other]\nmusic = what\n", Choices{true, true, true, false}},
       {"keys outside any section are passed over", "music = off\n[launcher]\n", defaults},
+      {"saved by an editor that marks the byte order", "\xEF\xBB\xBF" + settings_text(Choices{false, true, true, true}),
+       Choices{false, true, true, true}},
       {"a key missing keeps its left-hand choice", "[launcher]\nmusic = off\n", Choices{false, false, true, true}},
       {"the last of a repeated key wins", "[launcher]\nmidi = xg\nmidi = gm\n", defaults},
       {"a value it does not know", "[launcher]\nmusic = yes\n", std::nullopt},

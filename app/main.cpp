@@ -10,7 +10,7 @@
 #include "app/form.h"
 #include "app/message_loop.h"
 #include "app/settings_file.h"
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 int main(int argc, char** argv) {
   const CommandLine options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 namespace {
 
@@ -44,12 +44,12 @@ TEST(SdlModeKeys, AltEnterAndF11SwitchThePlaySurfaceOnly) {
   key_reached_game();
 
   // The launcher: F11 is an ordinary key there, and nothing switches.
-  platform.set_window(WindowSpec{415, 262, "launcher", false, false});
+  platform.set_window(WindowSetup{415, 262, "launcher", false, false});
   push_key(SDL_SCANCODE_F11, KMOD_NONE);
   EXPECT_TRUE(key_reached_game());
   EXPECT_FALSE(full());
 
-  platform.set_window(WindowSpec{640, 480, "play", false, true});
+  platform.set_window(WindowSetup{640, 480, "play", false, true});
   struct Step {
     const char* what;
     SDL_Scancode key;

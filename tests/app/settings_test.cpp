@@ -279,7 +279,7 @@ TEST_F(RememberedChoicesTest, PlayStartsAtTheTitleWithoutTheLauncherAndKeepsNoth
   boot_with(Choices{false, true, true, false}, true);
   EXPECT_FALSE(form->launcher.visible);
   EXPECT_TRUE(form->surface_open);
-  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->game_mode, Mode::Title);
   EXPECT_FALSE(form->bgm_on);
   EXPECT_EQ(form->midi_kind, 2);
   EXPECT_EQ(form->screen_kind, 2);

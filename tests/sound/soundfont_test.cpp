@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "media/soundfont.h"
+#include "media/sdl/soundfont.h"
 
 namespace {
 

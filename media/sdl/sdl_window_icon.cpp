@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "media/form_data.h"
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 void set_game_icon(SDL_Window* window) {
   const std::span<const unsigned char> bmp = form_data("window");

@@ -1,7 +1,7 @@
 // SDL's own message box draws with the X server's core fonts, which most desktops lack for
 // Japanese: the game's box is drawn with the game's face instead, in a small window above
 // the game's.
-#include "media/sdl_message_box.h"
+#include "media/sdl/sdl_message_box.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "media/message_box.h"
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 #include "media/surface.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Finding a SoundFont where the system keeps it.
-#include "media/soundfont.h"
+#include "media/sdl/soundfont.h"
 
 #include <fluidsynth.h>
 

@@ -3,7 +3,7 @@
 // so the switch does not wait for the message loop, and the picture is shown again at once.
 #include <SDL.h>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ bool is_mode_key(const SDL_KeyboardEvent& k) {
 // Runs inside SDL's event pump: it only takes note, and drops the keys it acts on.
 int SdlPlatform::watch_events(void* self, SDL_Event* e) {
   auto* me = static_cast<SdlPlatform*>(self);
-  if (e->type == SDL_KEYDOWN && me->spec_.mode_keys && is_mode_key(e->key)) {
+  if (e->type == SDL_KEYDOWN && me->setup_.mode_keys && is_mode_key(e->key)) {
     if (!e->key.repeat) me->switch_wanted_ = true;
     return 0;
   }
@@ -31,7 +31,7 @@ int SdlPlatform::watch_events(void* self, SDL_Event* e) {
 void SdlPlatform::follow_mode_keys() {
   if (switch_wanted_) {
     switch_wanted_ = false;
-    WindowSpec other = spec_;
+    WindowSetup other = setup_;
     other.fullscreen = !other.fullscreen;
     set_window(other);
     redraw_wanted_ = true;
@@ -43,7 +43,7 @@ void SdlPlatform::follow_mode_keys() {
 }
 
 void SdlPlatform::show_again() {
-  if (!texture_ || !spec_.mode_keys) return;  // the launcher draws itself again on its own
+  if (!texture_ || !setup_.mode_keys) return;  // the launcher draws itself again on its own
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

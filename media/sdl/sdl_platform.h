@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,7 +42,7 @@ class SdlPlatform : public Platform {
   bool active() override;
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
-  void set_window(const WindowSpec& spec) override;
+  void set_window(const WindowSetup& setup) override;
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return audio_.get(); }
@@ -59,7 +59,7 @@ class SdlPlatform : public Platform {
   static int watch_events(void* self, union SDL_Event* e);
   void follow_mode_keys();
   void show_again();  // the last picture once more, after the window changed
-  WindowSpec spec_;
+  WindowSetup setup_;
   bool switch_wanted_ = false;
   bool redraw_wanted_ = false;
 

@@ -1,7 +1,7 @@
 // The keyboard: SDL's physical key codes turned into the virtual-key numbers the game reads.
 #include <SDL.h>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 int vk_from_scancode(int sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);

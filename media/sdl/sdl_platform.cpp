@@ -72,6 +72,7 @@ SdlPlatform::SdlPlatform() {
     SDL_Quit();
     throw NoDisplayError("画面を開けません (" + why + ")");
   }
+  set_game_icon(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -91,6 +92,7 @@ SdlPlatform::SdlPlatform() {
     frame_period_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
   }
   ignore_unused_events();
+  SDL_SetEventFilter(&SdlPlatform::watch_events, this);
 
   // No joystick is no error: the keyboard alone plays the game.
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) open_first_pad();
@@ -101,6 +103,7 @@ SdlPlatform::SdlPlatform() {
 }
 
 SdlPlatform::~SdlPlatform() {
+  SDL_SetEventFilter(nullptr, nullptr);
   audio_.reset();
   close_pad();
   if (texture_) SDL_DestroyTexture(texture_);
@@ -118,6 +121,7 @@ void SdlPlatform::pump() {
   if (now == last_pump_) return;
   last_pump_ = now;
   SDL_PumpEvents();
+  follow_mode_keys();
 }
 
 bool SdlPlatform::active() {
@@ -143,6 +147,7 @@ bool translate_window_event(const SDL_WindowEvent& w, PlatformEvent& ev) {
 }  // namespace
 
 bool SdlPlatform::poll_event(PlatformEvent& ev) {
+  follow_mode_keys();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     ev = PlatformEvent{};
@@ -189,7 +194,10 @@ bool SdlPlatform::close_pending() {
   return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
-void SdlPlatform::wait_event(int timeout_ms) { SDL_WaitEventTimeout(nullptr, timeout_ms); }
+void SdlPlatform::wait_event(int timeout_ms) {
+  SDL_WaitEventTimeout(nullptr, timeout_ms);
+  follow_mode_keys();
+}
 
 // The largest whole-number scale at which a 640×480 picture, with the window's frame, fits
 // the usable part of the desktop the window is on.
@@ -204,6 +212,7 @@ int SdlPlatform::fit_scale() {
 }
 
 void SdlPlatform::set_window(const WindowSetup& setup) {
+  setup_ = setup;
   SDL_SetWindowTitle(window_, setup.caption.c_str());
   if (setup.fullscreen) {
     // The desktop keeps its resolution; the 4:3 picture is scaled to the screen's height and
@@ -276,9 +285,4 @@ void SdlPlatform::wait_for_next_frame() {
     Uint64 left_ms = (next_frame_ - t) * 1000 / freq;
     if (left_ms > 1) SDL_Delay(static_cast<Uint32>(left_ms - 1));
   }
-}
-
-void SdlPlatform::message_box(const std::string& title, const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), shown_ ? window_ : nullptr);
 }

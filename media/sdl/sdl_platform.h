@@ -24,6 +24,8 @@ struct NoDisplayError : std::runtime_error {
 int vk_from_scancode(int scancode);
 // A raw SDL axis value (-32768..32767) scaled to -1000..1000 with the 50 % dead zone.
 int joy_axis_value(int raw);
+// Gives a window the game's icon.
+void set_game_icon(SDL_Window* window);
 
 class SdlPlatform : public Platform {
  public:
@@ -52,6 +54,14 @@ class SdlPlatform : public Platform {
   void open_first_pad();
   void close_pad();
   void on_pad_removed(int instance_id);
+
+  // Alt+Enter and F11: seen as SDL takes them in, acted on by the game's thread right after.
+  static int watch_events(void* self, union SDL_Event* e);
+  void follow_mode_keys();
+  void show_again();  // the last picture once more, after the window changed
+  WindowSetup setup_;
+  bool switch_wanted_ = false;
+  bool redraw_wanted_ = false;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

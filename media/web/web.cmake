@@ -12,7 +12,8 @@ file(GLOB FORM_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/form_data/*.sdib $
 list(APPEND FORM_DATA ${LUMIETTA_WEB_TABLES}/cp932_decode.bin ${LUMIETTA_WEB_TABLES}/cp932_encode.bin)
 embed_files(${CMAKE_BINARY_DIR}/form_data.cpp "${FORM_DATA}")
 
-# The page keeps SDL's sound device and the desktop's pad dead zone from media/sdl/.
+# The page keeps SDL's sound device and the desktop's pad dead zone from media/sdl/; it has
+# its own SoundFont.
 file(GLOB GAME_SOURCES CONFIGURE_DEPENDS media/*.cpp app/*.cpp maze/*.cpp story/*.cpp battle/*.cpp sound/*.cpp
   media/web/*.cpp media/sdl/sdl_audio.cpp media/sdl/sdl_platform_pad.cpp)
 # What the page does its own way: fontconfig, iconv; and the desktop's entry.
@@ -21,6 +22,7 @@ list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/(app/main|media/font_file|media/cp932
 add_executable(lumietta ${GAME_SOURCES} ${CMAKE_BINARY_DIR}/form_data.cpp)
 target_include_directories(lumietta PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/media/web/include)
 target_compile_options(lumietta PRIVATE -Wall -Wextra)
+target_compile_definitions(lumietta PRIVATE LUMIETTA_VERSION="${PROJECT_VERSION}")
 target_link_libraries(lumietta PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static
   JPEG::JPEG)
 set_target_properties(lumietta PROPERTIES SUFFIX ".js")

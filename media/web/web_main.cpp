@@ -1,7 +1,8 @@
-// The page's program entry: the platform on the page, the form, the launcher with the
+// The page's program entry: the platform on the page, the form, the launcher from the
 // choices of the last visit, and the message loop until the player quits.
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "app/form.h"
 #include "app/message_loop.h"
@@ -10,21 +11,15 @@
 
 int main() {
   static WebPlatform platform;  // outlives main: the page keeps the module after the game ends
+  static LocalStorageStore store;
   try {
     auto form = std::make_unique<Tlm1_form>(platform);
-    apply_choices_text(form->launcher, load_stored_choices());
-    MessageLoop loop(*form);
+    std::string note;
+    form->launcher.set_choices(load_choices(store, note));
+    if (!note.empty()) platform.message_box(kAppTitle, note);
+    MessageLoop loop(*form, &store);
     loop.start();
-    bool stored = false;
-    while (loop.run_once()) {
-      // 起動 hides the launcher: its choices are kept for the next visit.
-      if (!stored && !form->launcher.visible) {
-        store_choices(choices_text(form->launcher));
-        stored = true;
-      }
-    }
-    form->g_end();
-    form->Screen1.Finalize();
+    loop.run();
   } catch (const std::exception& e) {
     platform.message_box(kAppTitle, e.what());
   }

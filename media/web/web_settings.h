@@ -1,17 +1,14 @@
 #pragma once
-// The launcher's four choices kept in the browser's local storage between visits, as a
-// small ini text.
+// The launcher's choices kept in the browser's local storage between visits, as the same
+// ini text the desktop keeps in its settings file.
+#include <optional>
 #include <string>
-#include <string_view>
 
-class Launcher;
+#include "app/settings.h"
 
-// "key=value" lines for the four pairs.
-std::string choices_text(Launcher& launcher);
-// Puts the pairs down as the text says; unknown keys and values are passed over, so an old
-// or damaged text leaves those pairs as they were.
-void apply_choices_text(Launcher& launcher, std::string_view text);
-
-// The stored text, or "" when there is none or the browser keeps no storage for the page.
-std::string load_stored_choices();
-void store_choices(const std::string& text);
+class LocalStorageStore : public SettingsStore {
+ public:
+  std::optional<std::string> load(std::string& problem) override;
+  bool save(const std::string& text, std::string& why) override;
+  std::string where() const override { return "ブラウザーのローカルストレージ"; }
+};

@@ -82,6 +82,7 @@ void TestPlatform::present(const uint16_t* pixels, int w, int h) {
   frame_w = w;
   frame_h = h;
   ++presents;
+  present_ticks.push_back(now);
 }
 
 void TestPlatform::message_box(const std::string& title, const std::string& text) {

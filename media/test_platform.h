@@ -88,6 +88,7 @@ class TestPlatform : public Platform {
   std::vector<uint16_t> frame;
   int frame_w = 0, frame_h = 0;
   int presents = 0;
+  std::vector<uint32_t> present_ticks;  // the clock at every present
   uint16_t frame_pixel(int x, int y) const { return frame[static_cast<size_t>(y) * frame_w + x]; }
 
   std::vector<std::string> messages;  // message boxes shown, "title: text"

@@ -59,6 +59,7 @@ class FrameScheduleTest : public GameTest {
     form->stage_no = 1;
     form->stage_start();
     platform.on_poll = nullptr;
+    platform.release(VK_Z);
     const size_t first = platform.present_ticks.size();
     const uint32_t from = platform.now;
     platform.press(VK_RIGHT);

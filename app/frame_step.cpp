@@ -74,4 +74,7 @@ void Tlm1_form::to_title() {
   play_bgm();
   Timer1.SetEnabled(true);
   short_pause();
+  // Mended: the title chooses only on a press made while it shows, not on the press that
+  // ended the screen before (nor on Space pressed on 起動).
+  ok_press.spend();
 }

@@ -43,6 +43,7 @@ void Tlm1_form::frame_pace(uint32_t ms) {
 }
 
 void Tlm1_form::wait_ok() {
+  ok_press.forget_released();  // a tap while the text was still typing out is not this wait's
   for (;;) {
     Input1.Update();
     if (Input1.Key(VK_ESCAPE)) Close();  // the close waits for the confirm all the same

@@ -25,6 +25,12 @@ class PressLengthTest : public GameTest {
     platform.release_all();
     SetUp();
   }
+  // A confirm wait ended by a press of `ms`, as the screen before the one under test ends.
+  void confirm_on_a_fresh_form(uint32_t ms) {
+    fresh_form();
+    platform.tap(VK_Z, platform.now + kPressAfterMs, ms);
+    form->wait_ok();
+  }
   // Frame steps as the message loop runs them, each present taking 16 ms, for `ms`.
   void frames_for(uint32_t ms) {
     const uint32_t end = platform.now + ms;
@@ -78,10 +84,7 @@ TEST_F(PressLengthTest, AConfirmEndsOneWaitAndOnlyAHeldOneGoesOn) {
 TEST_F(PressLengthTest, PushStartWaitsForAPressOfItsOwn) {
   for (const Press& p : kPresses) {
     SCOPED_TRACE(p.ms);
-    fresh_form();
-    // The press that ends the request scene's last block, then the stage's start screen.
-    platform.tap(VK_Z, platform.now + kPressAfterMs, p.ms);
-    form->wait_ok();
+    confirm_on_a_fresh_form(p.ms);  // the press that ends the request scene's last block
     form->stage_no = 1;
     platform.poll_limit = platform.keyboard_reads + 500;
     EXPECT_THROW(form->stage_start(), TestHang) << "the stage started from the scene's press";
@@ -99,10 +102,7 @@ TEST_F(PressLengthTest, PushStartWaitsForAPressOfItsOwn) {
 TEST_F(PressLengthTest, TheBattlePanelMovesOneCommandPerTapAndTheIntroductionsPressChoosesNothing) {
   for (const Press& p : kPresses) {
     SCOPED_TRACE(p.ms);
-    fresh_form();
-    // The boss introduction's last confirm, then the battle.
-    platform.tap(VK_Z, platform.now + kPressAfterMs, p.ms);
-    form->wait_ok();
+    confirm_on_a_fresh_form(p.ms);  // the boss introduction's last confirm
     form->time_left = 200;
     form->battle_begin();
     frames_for(p.ms + 500);

@@ -5,7 +5,7 @@
 
 void Tlm1_form::stage_start() {
   Timer1.SetEnabled(false);
-  game_mode = 1;
+  game_mode = Mode::Maze;
   map_load();  // a map error leaves here: the message shows and the game goes back to the title
   hero_x = start_x;
   hero_y = start_y;
@@ -22,9 +22,8 @@ void Tlm1_form::stage_start() {
   Screen1.Flip();
 
   time_left = row.time_limit;
-  hero_dir = 2;
-  // Mended: the press that ended the request scene does not also pass PUSH START; the stage
-  // clock waits for a press of its own.
+  hero_dir = Facing::Down;
+  // Mended: PUSH START waits for a press of its own; the stage clock never starts from the scene's last press.
   wait_new_ok();
   // The stage's music starts only now; whatever played before goes on while the screen waits.
   bgm_no = 0;

@@ -106,7 +106,7 @@ TEST_F(PressLengthTest, TheBattlePanelMovesOneCommandPerTapAndTheIntroductionsPr
     form->time_left = 200;
     form->battle_begin();
     frames_for(p.ms + 500);
-    EXPECT_EQ(form->game_mode, 5) << "the introduction's press chose a command";
+    EXPECT_EQ(form->game_mode, Mode::BattleTurn) << "the introduction's press chose a command";
 
     platform.tap(VK_DOWN, platform.now + kPressAfterMs, p.ms);
     frames_for(p.ms + 500);
@@ -118,7 +118,7 @@ TEST_F(PressLengthTest, TheBattlePanelMovesOneCommandPerTapAndTheIntroductionsPr
     frames_for(4000);
     // Held, the confirm repeats while the hero's message types out, where it does nothing,
     // and is let go before the message is done.
-    EXPECT_EQ(form->game_mode, 9) << "one press, one choice: the hero's message waits for the next";
+    EXPECT_EQ(form->game_mode, Mode::HeroMessageWait) << "one press, one choice: the hero's message waits for the next";
   }
 }
 

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/game_codes.h"
+
 struct BattlePlan {
   int power_left = -1;        // -1: the boss cannot be beaten from here
   std::vector<int> commands;  // cursor positions of the hero's commands, in order
@@ -21,13 +23,14 @@ struct State {
 };
 
 // One exchange: the hero's command, then (unless the boss is down) the boss's move.
-inline State exchange(State s, int command) {
+inline State exchange(State s, int row) {
+  const Command command = static_cast<Command>(row);
   int guard = 20, damage = 0;
-  if (command == 0) damage = 20;
-  if (command == 1) damage = 40, guard = 0;
-  if (command == 3) guard = 40;
-  if (command == 4) damage = s.slept ? 0 : 100;
-  s.slept = s.slept || command == 4;
+  if (command == Command::Punch) damage = 20;
+  if (command == Command::Kick) damage = 40, guard = 0;
+  if (command == Command::Guard) guard = 40;
+  if (command == Command::Nap) damage = s.slept ? 0 : 100;
+  s.slept = s.slept || command == Command::Nap;
   s.life = s.life - damage < 1 ? 0 : s.life - damage;
   if (s.life == 0) return s;
   int base = s.turn <= 2 ? 50 : 0;  // the pause, or the dazzle in place of the mist

@@ -38,7 +38,7 @@ TEST_F(StageMapsTest, EveryMapFitsItsStageAndIsWonWithTimeToSpare) {
 
     form->hero_x = row.start_x;
     form->hero_y = row.start_y;
-    const std::vector<int> path = solve_stage(*form);
+    const std::vector<Facing> path = solve_stage(*form);
     EXPECT_GE(static_cast<int>(path.size()), c.min_steps);
     EXPECT_LE(static_cast<int>(path.size()), c.max_steps);
     EXPECT_LT(static_cast<int>(path.size()), row.time_limit);

@@ -75,3 +75,15 @@ int Launcher::control_at(int x, int y) const {
   }
   return -1;
 }
+
+Choices Launcher::choices() const {
+  auto down = [this](const char* name) { return controls[index_of(name)].down; };
+  return Choices{down("sp_bgm"), down("sp_midi_xg"), down("sp_joyon"), down("sp_crt")};
+}
+
+void Launcher::set_choices(const Choices& c) {
+  press_toggle(index_of(c.music ? "sp_bgm" : "SpeedButton3"));
+  press_toggle(index_of(c.xg ? "sp_midi_xg" : "sp_midi_gm"));
+  press_toggle(index_of(c.joystick ? "sp_joyon" : "SpeedButton2"));
+  press_toggle(index_of(c.fullscreen ? "sp_crt" : "SpeedButton6"));
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/choices.h"
 #include "media/surface.h"
 
 class Tlm1_form;
@@ -36,6 +37,9 @@ class Launcher {
   bool is_down(const std::string& name) { return get(name).down; }
   // Puts a toggle down and its partner up.
   void press_toggle(int index);
+  // The four pairs as choices, and put down as the choices say.
+  Choices choices() const;
+  void set_choices(const Choices& c);
 
   // What a mouse or key event asks of the form.
   enum Action { Nothing, Redraw, Start, Exit };

@@ -1,6 +1,7 @@
 // The message loop: events first, then the frame timer's step when it runs, else a rest.
 #include "app/message_loop.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -22,15 +23,23 @@ std::string current_error_text() {
 
 }  // namespace
 
-MessageLoop::MessageLoop(Tlm1_form& form) : form_(form) {}
+MessageLoop::MessageLoop(Tlm1_form& form, SettingsStore* store) : form_(form), store_(store) {}
 
 void MessageLoop::report(const std::string& text) { form_.platform.message_box(kAppTitle, text); }
 
-void MessageLoop::start() {
+void MessageLoop::start(bool play) {
   try {
     form_.FormCreate();
   } catch (...) {
     report(current_error_text());
+  }
+  if (play && form_.pictures_loaded) {
+    try {
+      form_.cfg_end_btClick();
+    } catch (...) {
+      report(current_error_text());
+    }
+    if (form_.surface_open) return;
   }
   form_.platform.set_window(WindowSetup{Launcher::kWidth, Launcher::kHeight, Launcher::kCaption, false});
   show_launcher();
@@ -108,7 +117,10 @@ void MessageLoop::dispatch(const PlatformEvent& ev) {
 void MessageLoop::act(Launcher::Action action) {
   switch (action) {
     case Launcher::Redraw: show_launcher(); break;
-    case Launcher::Start: form_.cfg_end_btClick(); break;
+    case Launcher::Start:
+      remember_choices();
+      form_.cfg_end_btClick();
+      break;
     case Launcher::Exit: form_.end_btClick(); break;
     case Launcher::Nothing: break;
   }
@@ -137,4 +149,13 @@ void MessageLoop::run_frame_step() {
     }
   }
   form_.platform.wait_event(kAfterErrorMs);
+}
+
+// 起動 keeps the four choices for the next start. A store that cannot keep them only costs
+// the memory of them, never the start.
+void MessageLoop::remember_choices() {
+  if (!store_) return;
+  std::string why;
+  if (!store_->save(settings_text(form_.launcher.choices()), why))
+    std::fprintf(stderr, "%s: 選択を保存できないので、次の起動では覚えていません (%s)\n", kAppTitle, why.c_str());
 }

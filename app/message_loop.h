@@ -6,17 +6,20 @@
 #include <string>
 
 #include "app/form.h"
+#include "app/settings.h"
 
 // The application's title, shown on its message boxes.
 constexpr const char* kAppTitle = "ルミエッタ";
 
 class MessageLoop {
  public:
-  explicit MessageLoop(Tlm1_form& form);
+  // With a store, 起動 keeps the launcher's choices there for the next start.
+  explicit MessageLoop(Tlm1_form& form, SettingsStore* store = nullptr);
 
   // Creates the form's pictures (an error is shown, and the launcher comes all the same) and
-  // shows the launcher.
-  void start();
+  // shows the launcher; with `play`, starts the game at once with the launcher's choices
+  // instead, the launcher coming only when that fails.
+  void start(bool play = false);
   // One pass: every pending event, then one frame step, or a rest until the next event when
   // the frame timer does not run. False once the form is closing.
   bool run_once();
@@ -34,8 +37,10 @@ class MessageLoop {
   void dispatch(const PlatformEvent& ev);
   void act(Launcher::Action action);
   void report_step_error(const std::string& text);
+  void remember_choices();
 
   Tlm1_form& form_;
+  SettingsStore* store_;
   Surface launcher_surface_{Launcher::kWidth, Launcher::kHeight};
   // Errors already shown since the last step that ran to its end: a step that fails the same
   // way frame after frame is reported once.

@@ -1,6 +1,7 @@
 // Pictures: their pixels in both forms, and loading by the file's extension.
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -36,6 +37,10 @@ namespace {
 constexpr std::streamoff kMaxFileBytes = 64 << 20;
 
 std::vector<unsigned char> read_file(const std::string& path) {
+  // A folder opens as a stream here, and its "size" depends on the file system: it cannot be
+  // opened as a picture, as the map loader says of a folder where a map should be.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw FileOpenError(file_open_message(path));
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileOpenError(file_open_message(path));
   in.seekg(0, std::ios::end);
@@ -64,8 +69,8 @@ std::string lower_extension(const std::string& path) {
 void TPicture::LoadFromFile(const std::string& path) {
   const std::string ext = lower_extension(path);
   if (ext != ".bmp" && ext != ".jpg" && ext != ".jpeg") {
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe) throw FileOpenError(file_open_message(path));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw FileOpenError(file_open_message(path));
     throw_bad_picture(path, "unknown picture type '" + ext + "'");
   }
   const std::vector<unsigned char> data = read_file(path);

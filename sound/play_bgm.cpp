@@ -1,5 +1,4 @@
 // play_bgm: each scene's music, from the GM or the XG set chosen on the launcher.
-#include <cstdio>
 #include <filesystem>
 
 #include "app/form.h"
@@ -48,8 +47,7 @@ void Tlm1_form::play_bgm() {
     // in a scene whose frame timer was stopped. Told once; the music stays silent after.
     if (!mci_play.error_shown) {
       mci_play.error_shown = true;
-      std::fprintf(stderr, "ルミエッタ: %s\n", e.what());
-      platform.message_box("ルミエッタ", e.what());
+      platform.message_box("ルミエッタ", e.what());  // which also tells stderr
     }
   }
 }

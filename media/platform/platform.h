@@ -46,6 +46,8 @@ struct WindowSetup {
   int width = 640, height = 480;
   std::string caption;  // UTF-8
   bool fullscreen = false;
+  // Alt+Enter and F11 switch between window and full screen (while playing).
+  bool mode_keys = false;
 };
 
 class Platform {

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -16,27 +15,14 @@
 
 #include "media/errors.h"
 #include "media/midi_check.h"
+#include "media/sdl/soundfont.h"
 
 namespace {
-
-// Debian's General MIDI SoundFonts, the one the system chose first.
-const char* const kSoundFonts[] = {
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-};
 
 // Effects play a little below full scale so that two of them at once, over the music, do
 // not clip hard.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr int kFirstChannels = 16;
-
-std::string find_soundfont() {
-  std::error_code ec;
-  for (const char* path : kSoundFonts)
-    if (std::filesystem::is_regular_file(path, ec)) return path;
-  return {};
-}
 
 class SdlAudio final : public AudioDevice {
  public:
@@ -93,7 +79,9 @@ bool SdlAudio::open(std::string& why) {
   opened_ = true;
   Mix_QuerySpec(&freq_, &format_, &channels_);
   Mix_AllocateChannels(kFirstChannels);
-  soundfont_ = find_soundfont();
+  const SoundFontChoice font = find_soundfont();
+  soundfont_ = font.path;
+  if (!font.note.empty()) std::fprintf(stderr, "ルミエッタ: %s\n", font.note.c_str());
   // Only real errors from the synthesiser reach the player's console.
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -208,7 +196,7 @@ void SdlAudio::music_open(const std::string& path, bool xg) {
   if (soundfont_.empty()) {
     if (!told_no_soundfont_) {
       told_no_soundfont_ = true;
-      std::fputs("ルミエッタ: SoundFont (/usr/share/sounds/sf2/) が見つからないので、音楽は鳴りません\n", stderr);
+      std::fprintf(stderr, "ルミエッタ: %s\n", no_soundfont_note().c_str());
     }
     return;
   }

@@ -74,6 +74,7 @@ SdlPlatform::SdlPlatform() {
     SDL_Quit();
     throw NoDisplayError("画面を開けません (" + why + ")");
   }
+  set_game_icon(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -93,7 +94,8 @@ SdlPlatform::SdlPlatform() {
     frame_period_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
   }
   ignore_unused_events();
-  SDL_AddEventWatch(&SdlPlatform::watch_event, this);
+  SDL_SetEventFilter(&SdlPlatform::watch_events, this);
+  SDL_AddEventWatch(&SdlPlatform::note_key_press, this);
 
   // No joystick is no error: the keyboard alone plays the game.
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) open_first_pad();
@@ -104,7 +106,8 @@ SdlPlatform::SdlPlatform() {
 }
 
 SdlPlatform::~SdlPlatform() {
-  SDL_DelEventWatch(&SdlPlatform::watch_event, this);
+  SDL_SetEventFilter(nullptr, nullptr);
+  SDL_DelEventWatch(&SdlPlatform::note_key_press, this);
   audio_.reset();
   close_pad();
   if (texture_) SDL_DestroyTexture(texture_);
@@ -122,6 +125,7 @@ void SdlPlatform::pump() {
   if (now == last_pump_) return;
   last_pump_ = now;
   SDL_PumpEvents();
+  follow_mode_keys();
 }
 
 bool SdlPlatform::active() {
@@ -154,6 +158,7 @@ bool SdlPlatform::next_event(SDL_Event& e) {
 }
 
 bool SdlPlatform::poll_event(PlatformEvent& ev) {
+  follow_mode_keys();
   SDL_Event e;
   while (next_event(e)) {
     ev = PlatformEvent{};
@@ -203,7 +208,7 @@ bool SdlPlatform::close_pending() {
 }
 
 // Called by SDL as each event is queued, on the thread that pumps.
-int SDLCALL SdlPlatform::watch_event(void* self, SDL_Event* e) {
+int SDLCALL SdlPlatform::note_key_press(void* self, SDL_Event* e) {
   auto* p = static_cast<SdlPlatform*>(self);
   if (e->type == SDL_KEYDOWN && !e->key.repeat) {
     const int vk = vk_from_scancode(e->key.keysym.scancode);
@@ -230,9 +235,15 @@ bool SdlPlatform::wait_for_event(uint32_t ms) {
 
 void SdlPlatform::wait_event(int timeout_ms) {
   if (stash_.empty() && timeout_ms > 0) wait_for_event(static_cast<uint32_t>(timeout_ms));
+  follow_mode_keys();
 }
 
 void SdlPlatform::rest(uint32_t max_ms) {
+  rest_for(max_ms);
+  follow_mode_keys();  // Alt+Enter pressed during a pause switches at once
+}
+
+void SdlPlatform::rest_for(uint32_t max_ms) {
   if (max_ms == 0) return;
   const uint32_t start = SDL_GetTicks();
   stash_waiting_events();  // only what comes from now on ends the rest
@@ -259,6 +270,7 @@ int SdlPlatform::fit_scale() {
 }
 
 void SdlPlatform::set_window(const WindowSetup& setup) {
+  setup_ = setup;
   SDL_SetWindowTitle(window_, setup.caption.c_str());
   if (setup.fullscreen) {
     // The desktop keeps its resolution; the 4:3 picture is scaled to the screen's height and
@@ -352,9 +364,4 @@ void SdlPlatform::wait_for_next_frame() {
     const Uint64 left_us = (next_frame_ - t) * 1000000 / freq;
     std::this_thread::sleep_for(std::chrono::microseconds(left_us > 400 ? left_us - 200 : 100));
   }
-}
-
-void SdlPlatform::message_box(const std::string& title, const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), shown_ ? window_ : nullptr);
 }

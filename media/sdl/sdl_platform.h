@@ -31,6 +31,8 @@ int vk_from_scancode(int scancode);
 int joy_axis_value(int raw);
 // False on an X display without a window manager (true wherever it cannot tell).
 bool window_manager_present(SDL_Window* window);
+// Gives a window the game's icon.
+void set_game_icon(SDL_Window* window);
 
 class SdlPlatform : public Platform {
  public:
@@ -59,12 +61,21 @@ class SdlPlatform : public Platform {
   bool next_event(SDL_Event& e);
   void stash_waiting_events();
   bool wait_for_event(uint32_t ms);
-  static int SDLCALL watch_event(void* self, SDL_Event* e);
+  void rest_for(uint32_t max_ms);
+  static int SDLCALL note_key_press(void* self, SDL_Event* e);
   void cover_display();
   int fit_scale();
   void open_first_pad();
   void close_pad();
   void on_pad_removed(int instance_id);
+
+  // Alt+Enter and F11: seen as SDL takes them in, acted on by the game's thread right after.
+  static int watch_events(void* self, union SDL_Event* e);
+  void follow_mode_keys();
+  void show_again();  // the last picture once more, after the window changed
+  WindowSetup setup_;
+  bool switch_wanted_ = false;
+  bool redraw_wanted_ = false;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -56,4 +56,6 @@ void SdlPlatform::read_keyboard(KeyStates& keys) {
     int vk = vk_from_scancode(sc);
     if (vk != 0) keys[vk] |= kKeyDown;
   }
+  // Alt+Enter switches the screen mode: its Enter is not also the game's hurry key.
+  if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) keys[13] = 0;
 }

@@ -139,7 +139,8 @@ TEST_F(LauncherTest, PressedTogglesLookPressedAndCaptionsAreDrawn) {
 }
 
 // Started where the pictures are missing: the player is told which one, the launcher still
-// shows, the start button does not start and the exit button still ends the program.
+// shows (also when --play asked to skip it), the start button does not start and the exit
+// button still ends the program.
 TEST_F(LauncherTest, AMissingPictureKeepsTheStartButtonFromStarting) {
   namespace fs = std::filesystem;
   struct Cwd {
@@ -149,21 +150,25 @@ TEST_F(LauncherTest, AMissingPictureKeepsTheStartButtonFromStarting) {
   const fs::path empty = fs::temp_directory_path() / "lumietta-no-pictures";
   fs::create_directories(empty);
   fs::current_path(empty);
-  platform.messages.clear();
-  boot();
-  const std::string told = "ルミエッタ: ファイル pic/lmza1.bmp は開けません";
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0], told);
-  EXPECT_EQ(platform.window.width, Launcher::kWidth);
+  for (bool play : {false, true}) {
+    SCOPED_TRACE(play ? "--play" : "the launcher");
+    platform.messages.clear();
+    boot(play);
+    const std::string told = "ルミエッタ: ファイル pic/lmza1.bmp は開けません";
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], told);
+    EXPECT_TRUE(form->launcher.visible);
+    EXPECT_EQ(platform.window.width, Launcher::kWidth);
 
-  click("cfg_end_bt");
-  ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_EQ(platform.messages[1], told);
-  EXPECT_TRUE(form->launcher.visible);
-  EXPECT_FALSE(form->surface_open);
-  EXPECT_EQ(platform.window.width, Launcher::kWidth);
+    click("cfg_end_bt");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1], told);
+    EXPECT_TRUE(form->launcher.visible);
+    EXPECT_FALSE(form->surface_open);
+    EXPECT_EQ(platform.window.width, Launcher::kWidth);
 
-  EXPECT_FALSE(click("end_bt"));
+    EXPECT_FALSE(click("end_bt"));
+  }
 }
 
 }  // namespace

@@ -16,10 +16,11 @@ class ShellTest : public ::testing::Test {
 
  public:  // for the tables of player actions
 
-  void boot() {
+  // The program's start; `play` as with --play.
+  void boot(bool play = false) {
     form = std::make_unique<Tlm1_form>(platform);
     loop = std::make_unique<MessageLoop>(*form);
-    loop->start();
+    loop->start(play);
   }
 
   // Queues events and lets the loop take them in one pass; false once the form closes.

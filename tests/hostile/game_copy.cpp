@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 const char* damage_name(Damage d) {
   switch (d) {
     case Damage::Missing: return "missing";
+    case Damage::Folder: return "a folder";
     case Damage::Empty: return "empty";
     case Damage::Truncated: return "truncated";
     case Damage::WrongKind: return "of the wrong kind";
@@ -43,6 +44,7 @@ void GameCopy::write(const std::string& file, const std::vector<unsigned char>& 
 }
 
 void GameCopy::restore(const std::string& file) {
+  fs::remove_all(dir_ / file);
   fs::copy_file(origin_ / file, dir_ / file, fs::copy_options::overwrite_existing);
 }
 
@@ -50,6 +52,10 @@ void GameCopy::damage(const std::string& file, Damage how) {
   std::vector<unsigned char> bytes = read(file);
   switch (how) {
     case Damage::Missing: fs::remove(dir_ / file); return;
+    case Damage::Folder:
+      fs::remove(dir_ / file);
+      fs::create_directory(dir_ / file);
+      return;
     case Damage::Empty: bytes.clear(); break;
     case Damage::Truncated: bytes.resize(bytes.size() / 2); break;
     case Damage::WrongKind: {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class Damage { Missing, Empty, Truncated, WrongKind };
+enum class Damage { Missing, Folder, Empty, Truncated, WrongKind };
 const char* damage_name(Damage d);
 
 class GameCopy {
@@ -16,7 +16,8 @@ class GameCopy {
   GameCopy& operator=(const GameCopy&) = delete;
 
   // Damages one file (a path relative to the game's directory, e.g. "pic/vaz_b.jpg"):
-  // removed, emptied, cut to half its length, or replaced by a file of another kind.
+  // removed, a folder in its place, emptied, cut to half its length, or replaced by a file
+  // of another kind.
   void damage(const std::string& file, Damage how);
   void write(const std::string& file, const std::vector<unsigned char>& bytes);
   std::vector<unsigned char> read(const std::string& file) const;

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::WrongKind};
+constexpr Damage kDamages[] = {Damage::Missing, Damage::Folder, Damage::Empty, Damage::Truncated, Damage::WrongKind};
+// A folder where the file should be cannot be opened, as a missing file cannot.
+bool unopenable(Damage how) { return how == Damage::Missing || how == Damage::Folder; }
 
 TEST(HostileFiles, EveryPictureMissingOrBrokenIsNamedAtStartAndAgainAtTheStartButton) {
   const char* pictures[] = {"pic/lmza1.bmp",    "pic/vaz_gbc.bmp",  "pic/vaz_b.jpg",    "pic/lmza_t1.jpg", "pic/lmza_s1x.jpg",
@@ -24,7 +26,7 @@ TEST(HostileFiles, EveryPictureMissingOrBrokenIsNamedAtStartAndAgainAtTheStartBu
       Program program(platform);
       program.loop.start();
       const std::string expected = "ルミエッタ: ファイル " + std::string(pic) +
-                                   (how == Damage::Missing ? " は開けません" : " は壊れています (");
+                                   (unopenable(how) ? " は開けません" : " は壊れています (");
       ASSERT_EQ(platform.messages.size(), 1u);
       EXPECT_EQ(platform.messages[0].substr(0, expected.size()), expected) << platform.messages[0];
       EXPECT_TRUE(program.form.launcher.visible);
@@ -62,7 +64,7 @@ TEST(HostileFiles, EveryMapMissingOrBrokenStopsItsStageWithAMessageAndTheTitleCo
       ASSERT_TRUE(program.continue_into_stage(stage));
 
       ASSERT_EQ(platform.messages.size(), 1u);
-      EXPECT_EQ(platform.messages[0], how == Damage::Missing ? "ルミエッタ: ファイル " + map + " は開けません"
+      EXPECT_EQ(platform.messages[0], unopenable(how) ? "ルミエッタ: ファイル " + map + " は開けません"
                                                              : std::string("ルミエッタ: ストリームからの読み込みエラー"));
       EXPECT_EQ(form.game_mode, Mode::Title);
       EXPECT_TRUE(form.Timer1.Enabled());
@@ -100,7 +102,7 @@ TEST(HostileFiles, EveryMusicFileMissingIsSkippedAndBrokenIsToldOnce) {
       form.midi_kind = m.midi_kind;
       form.play_bgm();
       form.play_bgm();  // the same scene again: not told twice
-      if (how == Damage::Missing) {
+      if (unopenable(how)) {
         EXPECT_TRUE(platform.messages.empty());
       } else {
         ASSERT_EQ(platform.messages.size(), 1u);

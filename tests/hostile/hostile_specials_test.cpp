@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "media/errors.h"
+#include "media/sdl/soundfont.h"
 #include "tests/hostile/game_copy.h"
 #include "tests/hostile/hostile_program.h"
-#include "tests/hostile/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace fs = std::filesystem;
 
@@ -260,12 +261,12 @@ TEST(HostileMachine, NoSoundFontTheMusicIsSilentAndSaysWhyOnce) {
   }
   const std::string empty = ::testing::TempDir() + "lumietta_no_sf2";
   fs::create_directories(empty);
-  const std::string inner = "mount --bind " + empty + " /usr/share/sounds/sf2 && LUMIETTA_NO_SOUNDFONT_CHILD=1 exec " +
+  const std::string inner = "mount --bind " + empty + " /usr/share/sounds/sf2 && unset LUMIETTA_SOUNDFONT && LUMIETTA_NO_SOUNDFONT_CHILD=1 exec " +
                             this_program() + " --gtest_filter=HostileMachine.NoSoundFontTheMusicIsSilentAndSaysWhyOnce";
   if (run_program("unshare -rm true").exit_code != 0) GTEST_SKIP() << "no user namespaces to hide the SoundFonts in";
   const ProgramRun run = run_program("unshare -rm sh -c '" + inner + "'");
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  const std::string told = "SoundFont (/usr/share/sounds/sf2/) が見つからないので、音楽は鳴りません";
+  const std::string told = "ルミエッタ: " + no_soundfont_note();
   const size_t first = run.output.find(told);
   EXPECT_NE(first, std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(told, first + 1), std::string::npos) << "told more than once:\n" << run.output;

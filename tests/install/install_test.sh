@@ -2,20 +2,14 @@
 # The installed game: `cmake --install` of a build into scratch prefixes, the files where a
 # Linux desktop looks for them, and the installed copy started headless from another folder
 # by its menu entry's command, through a link, after its prefix was moved, from a prefix with
-# a blank in its name, and with its data gone.
+# a blank in its name, with its data gone, and with the program in another directory than
+# libexec; then the uninstall target leaving nothing of the game behind.
 #   tests/install/install_test.sh BUILD_DIR
 set -uo pipefail
 build=$(readlink -f "${1:?usage: install_test.sh BUILD_DIR}")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 id=io.github.lumietta.Lumietta
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 install_to() {  # prefix [extra environment]
   if ! env "${@:2}" cmake --install "$build" --prefix "$1" >"$tmp/install.log" 2>&1; then
@@ -33,18 +27,6 @@ entry_command() {
   value=${value//\\\\/\\}
   eval "set -- $value"
   printf '%s\n' "$@"
-}
-
-# Starts a command in an empty folder, headless and silent, and expects the game still running
-# at the timeout (exit 124) with nothing on stderr: it found its program and all its data.
-expect_running() {  # what command...
-  local what=$1
-  shift
-  mkdir -p "$tmp/elsewhere"
-  (cd "$tmp/elsewhere" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 4 "$@") 2>"$tmp/stderr"
-  local rc=$?
-  [ "$rc" -eq 124 ] || fail "$what: the game ended with $rc instead of running"
-  [ ! -s "$tmp/stderr" ] || fail "$what: wrote to stderr: $(cat "$tmp/stderr")"
 }
 
 png_size() {  # the width x height of a PNG from its header
@@ -117,6 +99,35 @@ rm -rf "$odd/share/lumietta"
 rc=$?
 [ "$rc" -eq 1 ] || fail "without its data the launcher ended with $rc"
 grep -q "share/lumietta is missing" "$tmp/stderr" || fail "without its data the launcher said: $(cat "$tmp/stderr")"
+
+# --- another layout: the starter is written from the install's own directories ---
+# (-DCMAKE_INSTALL_LIBEXECDIR=lib and an absolute one, without configuring another build:
+# the install step's own script, given those directories, over a copy of the installed files)
+for libexec in lib "$tmp/programs"; do
+  layout=$tmp/layout
+  rm -rf "$layout" "$tmp/programs"
+  full_libexec=$libexec
+  [ "${libexec#/}" = "$libexec" ] && full_libexec=$layout/$libexec
+  mkdir -p "$full_libexec/lumietta" "$layout/share"
+  cp "$tmp/moved/libexec/lumietta/lumietta" "$full_libexec/lumietta/"
+  cp -r "$tmp/moved/share/lumietta" "$layout/share/"
+  cmake -DCMAKE_INSTALL_PREFIX="$layout" -DLUMIETTA_SOURCE_DIR="$source_dir" -DLUMIETTA_WORK="$tmp/work" \
+    -DLUMIETTA_BINDIR=bin -DLUMIETTA_LIBEXECDIR="$libexec" -DLUMIETTA_DATADIR=share/lumietta \
+    -DLUMIETTA_APPSDIR=share/applications -P "$source_dir/dist/install_starter.cmake" >"$tmp/layout.log" 2>&1 ||
+    { cat "$tmp/layout.log" >&2; fail "the starter for LIBEXECDIR=$libexec"; }
+  expect_running "the starter with LIBEXECDIR=$libexec" "$layout/bin/lumietta"
+done
+
+# --- uninstalled: none of the game's files or folders are left ---
+gone=$tmp/gone
+install_to "$gone" || exit 1
+if cmake --build "$build" --target uninstall >"$tmp/uninstall.log" 2>&1; then
+  left=$(find "$gone" -type f -o -type l; find "$gone" -depth -name lumietta)
+  [ -z "$left" ] || fail "the uninstall left: $left"
+else
+  cat "$tmp/uninstall.log" >&2
+  fail "the uninstall target"
+fi
 
 [ "$failures" -eq 0 ] && echo "install: all checks passed"
 exit $((failures > 0))

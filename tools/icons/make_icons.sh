@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the desktop icon dist/icons/<size>.png in every size the desktop entry installs, from
+# Draws the desktop icon dist/icons/<size>.png in every size the desktop entry installs, and
+# the window's icon dist/icons/window.bmp, from
 # tools/icons/icon.svg (the hero of cast.svg under the title's night sky). Each size is
 # rendered from the vector art, not scaled from another size, so the small ones stay sharp.
 # Needs python3, rsvg-convert (librsvg2-bin) and ImageMagick: `tools/setup.sh assets`.
@@ -27,4 +28,6 @@ for size in 32 48 64 128 256; do
   # No time stamps or other metadata: the same art gives the same file.
   convert "$tmp/$size.png" -strip -define png:exclude-chunks=date,time "PNG32:dist/icons/$size.png"
 done
-echo "icons: dist/icons/{32,48,64,128,256}.png"
+# The window's own icon, read by the game itself (SDL reads bitmaps, alpha and all).
+convert "$tmp/64.png" -strip -define bmp:format=bmp4 "BMP:dist/icons/window.bmp"
+echo "icons: dist/icons/{32,48,64,128,256}.png, dist/icons/window.bmp"

@@ -8,7 +8,7 @@ struct ProgramRun {
 };
 ProgramRun run_program(const std::string& shell_command);
 
-// The game's program built beside this test program (…/tests/test_hostile → …/lumietta).
+// The game's program built beside this test program (…/tests/test_app → …/lumietta).
 std::string game_program();
 // This test program itself, to run one of its tests in another process.
 std::string this_program();

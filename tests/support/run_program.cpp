@@ -1,4 +1,4 @@
-#include "tests/hostile/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <sys/wait.h>
 

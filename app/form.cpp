@@ -12,6 +12,7 @@ Tlm1_form::Tlm1_form(Platform& p)
       mci_play(Sound1) {
   form_canvas.Font.SetHeight(12);
   Timer1.OnTimer = [this] { Timer1Timer(); };
+  Input1.OnUpdate = [this] { track_presses(); };
   Screen1.OnInitialize = [this] { on_init(); };
   Screen1.OnFinalize = [this] { on_final(); };
   ImageList1.load_form_data();

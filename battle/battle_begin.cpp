@@ -9,6 +9,9 @@ void Tlm1_form::battle_begin() {
   hero_power = std::max(time_left, 0);  // the power never goes below 0
   boss_life = 300;
   slept = false;
+  // Mended: the confirm that closed the boss's introduction chooses no command; the first
+  // choice needs a press of its own.
+  ok_press.spend();
   // boss_turn is left alone: a later battle of the same run goes on with the boss's cycle.
   bgm_no = 0;
   play_bgm();

@@ -23,7 +23,9 @@ void Tlm1_form::stage_start() {
 
   time_left = row.time_limit;
   hero_dir = 2;
-  wait_ok();
+  // Mended: the press that ended the request scene does not also pass PUSH START; the stage
+  // clock waits for a press of its own.
+  wait_new_ok();
   // The stage's music starts only now; whatever played before goes on while the screen waits.
   bgm_no = 0;
   play_bgm();

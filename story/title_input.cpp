@@ -5,8 +5,10 @@
 
 void Tlm1_form::title_input() {
   frame_pace(75);
-  if (key_up()) menu_pos = std::max(menu_pos - 1, 0);
-  if (key_down()) menu_pos = std::min(menu_pos + 1, 3);
+  // Mended: a tap moves the cursor one entry, however long it lasts; held, it runs on after
+  // 300 ms, one entry a frame. It used to move one entry every frame the key was down.
+  if (take_up(0)) menu_pos = std::max(menu_pos - 1, 0);
+  if (take_down(0)) menu_pos = std::min(menu_pos + 1, 3);
   // The shortcuts end the call: the confirm that closed the boss's introduction is still
   // down, and acting on it would start the opening over the battle just set up.
   if (menu_pos == 3 && key_skip()) {
@@ -17,7 +19,7 @@ void Tlm1_form::title_input() {
     boss_intro_go();
     return;
   }
-  if (key_ok()) {
+  if (take_ok()) {
     play_se("se0");
     if (cont_stage == 0 && menu_pos == 2) return;  // CONTINUE is not open until a game is lost
     game_mode = 2;

@@ -90,3 +90,12 @@ inline BattlePlan plan_battle(int power, int boss_turn, int boss_life = 300, boo
   }
   return out;
 }
+
+// The command of a player who knows what each command does and reads the boss's cycle off
+// the screen, without the cursor trick: a nap the first time a cat punch comes (the feint's
+// 100), a guard against the other cat punches, a drop kick while he grooms himself, the
+// flash before his mist.
+inline int plain_command(int boss_turn, bool slept) {
+  if (boss_turn <= 2) return slept ? 3 : 4;
+  return boss_turn == 3 ? 1 : 2;
+}

@@ -8,13 +8,6 @@ namespace {
 
 class PlainBattleTest : public BattleTest {
  protected:
-  // The command a player picks who reads the boss's cycle off the screen: a nap the first
-  // time a cat punch comes (the feint's 100), a guard against the other cat punches, a drop
-  // kick while he grooms himself, the flash before his mist.
-  int plain_command() const {
-    if (form->boss_turn <= 2) return form->slept ? 3 : 4;
-    return form->boss_turn == 3 ? 1 : 2;
-  }
   // Frame steps with the keys a player presses: the cursor walked to the command one press
   // at a time, every confirm given where the cursor already is. The power left at the win,
   // or -1 when the hero falls.
@@ -46,7 +39,7 @@ TEST_F(PlainBattleTest, KnowingTheCommandsWinsFromTwoHundredPowerWithoutTheCurso
   for (int turn = 0; turn < 5; ++turn) {  // a later battle of the same run starts mid-cycle
     SCOPED_TRACE(testing::Message() << "the boss's cycle at " << turn);
     start_battle(200, turn);
-    const int left = fight([this] { return plain_command(); });
+    const int left = fight([this] { return plain_command(form->boss_turn, form->slept); });
     EXPECT_GE(left, 30) << "a margin for a slip or two";
     EXPECT_EQ(form->boss_life, 0);
     // The best play without the trick does better still; with it, better again.

@@ -4,8 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh test
+# Every Mended/Kept marker in the code has its line in docs/quirks.md, and the other way round.
+tools/quirks_check.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_TESTS=ON >/dev/null
 cmake --build build-test -j2
+# The game is built from the seam's real side only: the test platform lives in a library that
+# only the tests link.
+if nm -C build-test/lumietta | grep -E 'TestPlatform|TestAudio|TestHang' >/dev/null; then
+  echo "test.sh: the lumietta binary holds test-platform symbols" >&2
+  exit 1
+fi
 (cd build-test && ctest --output-on-failure -j2 --timeout 600)
 
 # The sanitizers and the fuzz targets share one clang build (tools/setup.sh test installs clang).

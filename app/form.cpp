@@ -11,7 +11,6 @@ Tlm1_form::Tlm1_form(Platform& p)
       WaveList1(Sound1),
       mci_play(Sound1) {
   form_canvas.Font.SetHeight(12);
-  Timer1.OnTimer = [this] { Timer1Timer(); };
   Input1.OnUpdate = [this] { track_presses(); };
   Screen1.OnInitialize = [this] { on_init(); };
   Screen1.OnFinalize = [this] { on_final(); };

@@ -1,16 +1,19 @@
 #pragma once
 // The game's one form, Tlm1_form. Its routines are defined in the folder of their subsystem
-// (app/, maze/, story/, battle/, sound/); its members are the game's module state.
+// (app/, maze/, story/, battle/, sound/); its members are the game's module state. What every
+// subsystem shares (the frame driver, the waits, the text helpers) lives in app/, so no
+// subsystem reaches into a sibling's folder for it.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/key_press.h"
+#include "app/game_codes.h"
 #include "app/launcher.h"
 #include "media/input.h"
 #include "media/picture.h"
-#include "media/platform.h"
+#include "media/platform/platform.h"
 #include "media/screen.h"
 #include "media/sound.h"
 #include "media/sprite_list.h"
@@ -71,7 +74,7 @@ class Tlm1_form {
   // --- frame driver and pacing (app/) ---
   void Timer1Timer();
   void to_title();
-  int32_t game_mode = 0;
+  Mode game_mode = Mode::Title;
   int32_t stage_no = 1;
   int32_t cont_stage = 0;
   uint32_t tick_due = 0;
@@ -119,6 +122,10 @@ class Tlm1_form {
   Surface& surf() { return Screen1.surface(); }
   TCanvas& canvas() { return Screen1.surface().Canvas(); }
 
+  // --- text every screen shares (app/) ---
+  void draw_text(int x, int y, const std::string& text, int points, TColor color);
+  static void zen_digits(int32_t n, std::string& dest);
+
   // --- maze stages (maze/) ---
   void map_load();
   void maze_move();
@@ -132,16 +139,14 @@ class Tlm1_form {
   int32_t start_x = 0, start_y = 0, goal_x = 0, goal_y = 0;
   int32_t floor_a = 0, floor_b = 0;
   int32_t max_x = 0, max_y = 0;
-  int32_t hero_x = 0, hero_y = 0, hero_dir = 2;
+  int32_t hero_x = 0, hero_y = 0;
+  Facing hero_dir = Facing::Down;
   int32_t walk_count = 0, scroll_count = 0;
   int32_t time_left = 0;
 
   // --- text, title and story (story/) ---
-  void draw_text(int x, int y, const std::string& text, int points, TColor color);
   void type_lines();
-  void msg_step();
   void ending_step();
-  static void zen_digits(int32_t n, std::string& dest);
   void title_draw();
   void title_input();
   void menu_go();
@@ -165,6 +170,7 @@ class Tlm1_form {
   // --- boss battle (battle/) ---
   void battle_begin();
   void battle_input();
+  void msg_step();
   void hero_act();
   void boss_act();
   void boss_beaten();
@@ -180,7 +186,8 @@ class Tlm1_form {
   void draw_mist();
   void boss_fade();
   int32_t hero_power = 0, boss_life = 0;
-  int32_t cmd_pos = 0, cmd_chosen = 0;
+  int32_t cmd_pos = 0;  // the cursor's row on the command panel
+  Command cmd_chosen = Command::Punch;
   bool slept = false;
   int32_t guard = 0, boss_turn = 0, boss_move = 0;
   int32_t bob = 0;

@@ -7,59 +7,59 @@ void Tlm1_form::Timer1Timer() {
   if (Input1.Key(VK_ESCAPE)) Close();  // takes effect once the step is back in the loop
 
   switch (game_mode) {
-    case 0:
+    case Mode::Title:
       title_input();
       title_draw();
       break;
-    case 1:
+    case Mode::Maze:
       maze_move();
       // Reaching the fifth goal runs the boss introduction and sets up the battle inside the
       // move step; the maze's view and time step no longer belong to any stage then.
-      if (game_mode == 1) {
+      if (game_mode == Mode::Maze) {
         maze_draw();
         time_tick();
       }
       break;
-    case 5:
+    case Mode::BattleTurn:
       battle_idle();
       break;
-    case 6:
+    case Mode::HeroStrike:
       battle_input();
       hit_shake();
       draw_power();
       break;
-    case 7:
-    case 20:
-    case 23:
+    case Mode::HeroMessage:
+    case Mode::BeatenMessage:
+    case Mode::DefeatLines:
       battle_input();
       msg_step();
       break;
-    case 10:
+    case Mode::BossStrike:
       battle_input();
       mist_grow();
       break;
-    case 11:
+    case Mode::BossMessage:
       battle_input();
       draw_power();
       msg_step();
       break;
-    case 22:
+    case Mode::BossFade:
       battle_input();
       boss_fade();
       break;
-    case 25:
+    case Mode::Ending:
       battle_input();
       ending_step();
       draw_ending_boss();
       break;
-    case 9:
-    case 13:
-    case 21:
-    case 24:
-    case 28:
+    case Mode::HeroMessageWait:
+    case Mode::BossMessageWait:
+    case Mode::BeatenWait:
+    case Mode::DefeatLinesWait:
+    case Mode::EndingWait:
       battle_input();
       break;
-    default:  // 2, 3, 4 and anything else: poll, Esc and present only
+    default:  // the title's choices and anything else: poll, Esc and present only
       break;
   }
   canvas().Release();
@@ -68,7 +68,7 @@ void Tlm1_form::Timer1Timer() {
 
 void Tlm1_form::to_title() {
   menu_pos = 0;
-  game_mode = 0;
+  game_mode = Mode::Title;
   stage_no = 1;
   bgm_no = 9;
   play_bgm();

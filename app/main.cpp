@@ -6,7 +6,7 @@
 
 #include "app/form.h"
 #include "app/message_loop.h"
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 int main() {
   std::unique_ptr<SdlPlatform> platform;

@@ -32,7 +32,7 @@ void MessageLoop::start() {
   } catch (...) {
     report(current_error_text());
   }
-  form_.platform.set_window(WindowSpec{Launcher::kWidth, Launcher::kHeight, Launcher::kCaption, false});
+  form_.platform.set_window(WindowSetup{Launcher::kWidth, Launcher::kHeight, Launcher::kCaption, false});
   show_launcher();
 }
 
@@ -127,6 +127,7 @@ void MessageLoop::run_frame_step() {
     report_step_error(current_error_text());
   }
   form_.canvas().Release();  // the step may have broken off in the middle of its text
+  // Mended: after an error that left the frames stopped, the game returns to the title instead of standing still.
   if (form_.surface_open && !form_.close_requested && !form_.Timer1.Enabled()) {
     try {
       form_.to_title();

@@ -45,9 +45,11 @@ void Tlm1_form::frame_pace(uint32_t ms) {
 void Tlm1_form::wait_ok() {
   for (;;) {
     Input1.Update();
+    // Kept: Esc on a screen that waits for the confirm closes the game only after a confirm.
     if (Input1.Key(VK_ESCAPE)) Close();  // the close waits for the confirm all the same
     // Mended: a press ends one wait; only a confirm held on past the pause goes on to the next.
     if (take_ok()) break;
+    // Mended: the window's close button ends a wait for the confirm at once.
     // The window's close button ends the wait: whoever closed the window presses nothing more.
     if (platform.close_pending()) {
       quitting = true;

@@ -18,7 +18,7 @@ void Tlm1_form::cfg_end_btClick() {
   Screen1.Initialize();
   launcher.visible = false;
   // The client area is 640×480, so the frame and caption never cut the picture off.
-  platform.set_window(WindowSpec{640, 480, Launcher::kCaption, screen_kind == 1});
+  platform.set_window(WindowSetup{640, 480, Launcher::kCaption, screen_kind == 1});
   surface_open = true;
   Screen1.Flip();  // black until the title comes, not what the launcher left in the window
   // Mended: Space pressed on 起動 does not also choose on the title.

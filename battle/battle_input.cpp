@@ -18,23 +18,23 @@ void Tlm1_form::battle_input() {
   spin_pause();
   // Recorded on every confirm: the cursor at the confirm after the hero's lines decides
   // whether the boss is dazzled.
-  cmd_chosen = cmd_pos;
-  if (game_mode == 5) hero_act();
-  if (game_mode == 9) boss_act();
-  if (game_mode == 13) {
+  cmd_chosen = static_cast<Command>(cmd_pos);
+  if (game_mode == Mode::BattleTurn) hero_act();
+  if (game_mode == Mode::HeroMessageWait) boss_act();
+  if (game_mode == Mode::BossMessageWait) {
     short_pause();
     cmd_pos = 0;
     tick_due = now() + 60;
-    game_mode = 5;
+    game_mode = Mode::BattleTurn;
   }
-  if (game_mode == 21) {
+  if (game_mode == Mode::BeatenWait) {
     fade_alpha = 250;
     tick_due = now() + 60;
     bgm_no = 1;
     play_bgm();
     boss_beaten();
-    game_mode = 22;
+    game_mode = Mode::BossFade;
   }
-  if (game_mode == 24) ending_scene();
-  if (game_mode == 28) to_title();
+  if (game_mode == Mode::DefeatLinesWait) ending_scene();
+  if (game_mode == Mode::EndingWait) to_title();
 }

@@ -11,7 +11,7 @@ void Tlm1_form::boss_act() {
     case 3: boss_move = 3; base = 0; break;
     default:
       // The flash under the cursor at the confirm dazzles him before the mist comes.
-      if (cmd_chosen == 2) {
+      if (cmd_chosen == Command::Flash) {
         boss_move = 5;
         base = 0;
       } else {
@@ -49,7 +49,7 @@ void Tlm1_form::boss_act() {
       break;
   }
 
-  game_mode = 10;
+  game_mode = Mode::BossStrike;
   msg_row = 0;
   msg_char = 0;
   boss_turn = boss_turn >= 4 ? 0 : boss_turn + 1;

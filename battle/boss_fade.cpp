@@ -8,6 +8,6 @@ void Tlm1_form::boss_fade() {
   if (step_due()) {
     tick_due = now() + 40;
     fade_alpha -= 10;
-    if (fade_alpha <= -10) game_mode = 23;
+    if (fade_alpha <= -10) game_mode = Mode::DefeatLines;
   }
 }

@@ -5,13 +5,13 @@
 
 void Tlm1_form::mist_grow() {
   if (boss_move != 4) {
-    game_mode = 11;
+    game_mode = Mode::BossMessage;
     return;
   }
   draw_mist();
   mist_size += 2;
   if (mist_size > 40) {
-    game_mode = 11;
+    game_mode = Mode::BossMessage;
     mist_size = 0;
   }
 }

@@ -7,10 +7,10 @@ void Tlm1_form::hero_act() {
   guard = 20;
   int32_t damage = 0;
   switch (cmd_chosen) {
-    case 0: damage = 20; break;
-    case 1: damage = 40; guard = 0; break;
-    case 3: guard = 40; break;
-    case 4: damage = slept ? 0 : 100; break;
+    case Command::Punch: damage = 20; break;
+    case Command::Kick: damage = 40; guard = 0; break;
+    case Command::Guard: guard = 40; break;
+    case Command::Nap: damage = slept ? 0 : 100; break;
     default: break;  // the flash does no harm by itself
   }
   boss_life -= damage;
@@ -18,24 +18,24 @@ void Tlm1_form::hero_act() {
 
   std::string report = boss_damage_line(damage);
   switch (cmd_chosen) {
-    case 0:
+    case Command::Punch:
       line_x = 0;
       put_msg(*this, 0, BattleLine::punch_shout);
       put_msg(*this, 1, report, kReportColor);
       line_count = 2;
       break;
-    case 1:
+    case Command::Kick:
       put_msg(*this, 0, BattleLine::kick_shout);
       put_msg(*this, 1, report, kReportColor);
       line_count = 2;
       break;
-    case 2:
+    case Command::Flash:
       line_x = 0;
       put_msg(*this, 0, BattleLine::light_flash);
       put_msg(*this, 1, BattleLine::light_glare);
       line_count = 2;
       break;
-    case 3:
+    case Command::Guard:
       put_msg(*this, 0, BattleLine::guard_dare);
       line_count = 1;
       break;
@@ -65,5 +65,5 @@ void Tlm1_form::hero_act() {
   msg_row = 0;
   line_y = 270;
   play_se("se1");
-  game_mode = 6;
+  game_mode = Mode::HeroStrike;
 }

@@ -4,8 +4,8 @@
 
 void Tlm1_form::hit_shake() {
   surf().FillRect(Rect(500, 0, 639, 270), 0);
-  if (cmd_chosen == 3) {
-    game_mode = 7;
+  if (cmd_chosen == Command::Guard) {
+    game_mode = Mode::HeroMessage;
     return;
   }
   static const int offsets[3][2] = {{6, 2}, {2, 2}, {0, 0}};
@@ -15,7 +15,7 @@ void Tlm1_form::hit_shake() {
   shake_y = o[1];
   draw_boss_gbc();
   ++shake_step;
-  if (shake_step >= 3) game_mode = boss_life > 0 ? 7 : 20;
+  if (shake_step >= 3) game_mode = boss_life > 0 ? Mode::HeroMessage : Mode::BeatenMessage;
 }
 
 void Tlm1_form::draw_boss_gbc() {

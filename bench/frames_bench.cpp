@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/form.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "story/scene_play.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct Game {
 
 void title_frame(benchmark::State& state) {
   Game g;
-  g.form.game_mode = 0;
+  g.form.game_mode = Mode::Title;
   g.form.menu_pos = 1;
   for (auto _ : state) g.form.title_draw();
 }
@@ -74,12 +74,12 @@ void fade_frame(benchmark::State& state) {
   Game g;
   g.form.battle_begin();
   g.platform.tick_per_call = 0;
-  g.form.game_mode = 22;
+  g.form.game_mode = Mode::BossFade;
   g.form.fade_alpha = 120;
   for (auto _ : state) {
     g.form.boss_fade();
     g.form.fade_alpha = 120;
-    g.form.game_mode = 22;
+    g.form.game_mode = Mode::BossFade;
   }
 }
 BENCHMARK(fade_frame)->Name("frame/fade")->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 #include "media/surface.h"
 
 namespace {
@@ -26,7 +26,7 @@ void present_frame(benchmark::State& state) {
   Surface s;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) s.at(x, y) = static_cast<uint16_t>(x * 97 + y * 31);
-  platform->set_window(WindowSpec{640, 480, "bench", false});
+  platform->set_window(WindowSetup{640, 480, "bench", false});
   for (auto _ : state) platform->present(s.pixels(), 640, 480);
 }
 BENCHMARK(present_frame)->Name("present/dummy video")->Unit(benchmark::kMicrosecond);

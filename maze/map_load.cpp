@@ -28,6 +28,7 @@ void Tlm1_form::map_load() {
   const StageRow* row = stage_row(stage_no);
   const std::string path = row ? row->map_file : "";
 
+  // Mended: the map is opened for reading only, so an installed copy's read-only data loads.
   // Opened for reading only: an installed copy's data is read-only.
   std::error_code ec;
   std::ifstream in;
@@ -41,6 +42,7 @@ void Tlm1_form::map_load() {
   read_exact(in, reinterpret_cast<char*>(header.data()), header.size());
   const uint16_t w = le16(&header[0]), h = le16(&header[2]), name_len = le16(&header[6]);
 
+  // Mended: a map name longer than its area is skipped, not written past it.
   // The name is read and never used; one longer than its 257-byte area is skipped past,
   // never written beyond the area.
   std::array<char, 257> name{};
@@ -54,10 +56,12 @@ void Tlm1_form::map_load() {
   map_w = w;
   map_h = h;
 
+  // Mended: a cut map says so before any room is made, instead of asking for gigabytes.
   // The cells are counted against what the file still holds before any room is made for
   // them, so a broken header cannot ask for gigabytes.
   const std::streamoff cells = static_cast<std::streamoff>(w) * h;
   if (file_size - in.tellg() < cells) throw StreamReadError("ストリームからの読み込みエラー");
+  // Mended: a map too large to hold is refused with its size instead of stalling the game.
   // A complete map of billions of cells would take gigabytes and minutes to hold; no stage
   // comes near 16 million cells (4096×4096), so a larger one is refused with its size.
   if (cells > kMaxMapCells)

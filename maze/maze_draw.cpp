@@ -10,12 +10,12 @@ constexpr int kRiverTile = 21;  // stage 3's flowing water
 
 TRect tile_rect(int t) { return Rect(kTile * (t % 10), kTile * (t / 10), kTile * (t % 10) + kTile, kTile * (t / 10) + kTile); }
 
-int hero_tile(int32_t dir, int32_t walk_count) {
+int hero_tile(Facing dir, int32_t walk_count) {
   int t = 50;
   switch (dir) {
-    case 8: t = 52; break;
-    case 6: t = 54; break;
-    case 4: t = 56; break;
+    case Facing::Up: t = 52; break;
+    case Facing::Right: t = 54; break;
+    case Facing::Left: t = 56; break;
     default: break;
   }
   return walk_count > 3 ? t + 1 : t;

@@ -6,16 +6,16 @@ void Tlm1_form::maze_move() {
 
   int32_t x = hero_x, y = hero_y;
   if (key_up()) {
-    hero_dir = 8;
+    hero_dir = Facing::Up;
     --y;
   } else if (key_down()) {
-    hero_dir = 2;
+    hero_dir = Facing::Down;
     ++y;
   } else if (key_left()) {
-    hero_dir = 4;
+    hero_dir = Facing::Left;
     --x;
   } else if (key_right()) {
-    hero_dir = 6;
+    hero_dir = Facing::Right;
     ++x;
   }
 

@@ -5,7 +5,7 @@
 
 void Tlm1_form::stage_start() {
   Timer1.SetEnabled(false);
-  game_mode = 1;
+  game_mode = Mode::Maze;
   map_load();  // a map error leaves here: the message shows and the game goes back to the title
   hero_x = start_x;
   hero_y = start_y;
@@ -22,7 +22,7 @@ void Tlm1_form::stage_start() {
   Screen1.Flip();
 
   time_left = row.time_limit;
-  hero_dir = 2;
+  hero_dir = Facing::Down;
   // Mended: the press that ended the request scene does not also pass PUSH START; the stage
   // clock waits for a press of its own.
   wait_new_ok();

@@ -5,6 +5,7 @@
 #include "media/cp932.h"
 
 void Tlm1_form::time_tick() {
+  // Kept: the stage's time counts maze frames (some 45 ms each), not seconds.
   --time_left;
   draw_text(430, 150, sj("Ｔｉｍｅ"), 24, rgb(128, 128, 0));
   // Right-aligned by hand: the number's left edge moves with its count of digits.

@@ -34,8 +34,10 @@ int width_of(const std::vector<char32_t>& chars, int height_px) {
 }
 
 void fill_clipped(Surface& s, int64_t l, int64_t t, int64_t r, int64_t b, uint16_t value) {
-  l = std::max<int64_t>(l, 0), t = std::max<int64_t>(t, 0);
-  r = std::min<int64_t>(r, s.Width()), b = std::min<int64_t>(b, s.Height());
+  l = std::max<int64_t>(l, 0);
+  t = std::max<int64_t>(t, 0);
+  r = std::min<int64_t>(r, s.Width());
+  b = std::min<int64_t>(b, s.Height());
   if (l >= r) return;
   for (int64_t y = t; y < b; ++y) std::fill(&s.at(l, y), &s.at(l, y) + (r - l), value);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "media/platform.h"
+#include "media/platform/platform.h"
 
 // States of the combined set: 0 up, 1 down, 2 left, 3 right, 4.. button 1..32.
 enum InputState { isUp = 0, isDown = 1, isLeft = 2, isRight = 3, isButton1 = 4, isButton2 = 5, isButton9 = 12 };

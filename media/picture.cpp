@@ -8,7 +8,8 @@
 #include "media/picture.h"
 
 TPicture::TPicture(int w, int h) {
-  w = std::max(w, 0), h = std::max(h, 0);
+  w = std::max(w, 0);
+  h = std::max(h, 0);
   set_pixels(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0));
 }
 

@@ -2,7 +2,7 @@
 // The drawing device (Screen1): opens the play surface and presents it.
 #include <functional>
 
-#include "media/platform.h"
+#include "media/platform/platform.h"
 #include "media/sprite_list.h"
 #include "media/surface.h"
 

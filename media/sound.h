@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 // Reads a RIFF/WAVE image: tags checked ("不正な Wave です"), chunks walked by their own
 // lengths, the RIFF size field not consulted, never reading past `data`.

@@ -6,6 +6,18 @@
 #include "media/sprite_list_kernels.h"
 #include "media/sprite_list.h"
 
+namespace {
+
+// Cuts `over` pixels, when there are any, off the same side of both rectangles of a copy:
+// `side` +1 moves their near edges in, -1 their far edges back.
+void trim(int over, int& edge, int& other_edge, int side) {
+  if (over <= 0) return;
+  edge += side * over;
+  other_edge += side * over;
+}
+
+}  // namespace
+
 void SpriteList::Draw(SpriteItem& item, Surface& dest, int x, int y, int pattern) {
   if (!initialized_ || pattern < 0 || pattern >= item.PatternCount() || x > dest.Width() || y > dest.Height()) return;
   dest.assert_blit_allowed();
@@ -13,15 +25,15 @@ void SpriteList::Draw(SpriteItem& item, Surface& dest, int x, int y, int pattern
   if (x <= -src.Width() || y <= -src.Height()) return;  // wholly left of or above the surface
   TRect dst = Rect(x, y, x + src.Width(), y + src.Height());
   // Both rectangles lose what hangs over either surface's edges.
-  if (dst.Left < 0) src.Left -= dst.Left, dst.Left = 0;
-  if (dst.Top < 0) src.Top -= dst.Top, dst.Top = 0;
-  if (src.Left < 0) dst.Left -= src.Left, src.Left = 0;
-  if (src.Top < 0) dst.Top -= src.Top, src.Top = 0;
-  if (dst.Right > dest.Width()) src.Right -= dst.Right - dest.Width(), dst.Right = dest.Width();
-  if (dst.Bottom > dest.Height()) src.Bottom -= dst.Bottom - dest.Height(), dst.Bottom = dest.Height();
+  trim(-dst.Left, dst.Left, src.Left, +1);
+  trim(-dst.Top, dst.Top, src.Top, +1);
+  trim(-src.Left, src.Left, dst.Left, +1);
+  trim(-src.Top, src.Top, dst.Top, +1);
+  trim(dst.Right - dest.Width(), dst.Right, src.Right, -1);
+  trim(dst.Bottom - dest.Height(), dst.Bottom, src.Bottom, -1);
   const TPicture& pic = item.Picture;
-  if (src.Right > pic.Width()) dst.Right -= src.Right - pic.Width(), src.Right = pic.Width();
-  if (src.Bottom > pic.Height()) dst.Bottom -= src.Bottom - pic.Height(), src.Bottom = pic.Height();
+  trim(src.Right - pic.Width(), src.Right, dst.Right, -1);
+  trim(src.Bottom - pic.Height(), src.Bottom, dst.Bottom, -1);
   if (dst.Width() <= 0 || dst.Height() <= 0 || src.Width() <= 0 || src.Height() <= 0) return;
   const int w = dst.Width();
   for (int r = 0; r < dst.Height(); ++r) {
@@ -48,8 +60,14 @@ void SpriteList::DrawBlended(SpriteItem& item, Surface& dest, const TRect& rect,
   const int64_t step_x = static_cast<int64_t>(src.Width()) * 65536 / rect_w;
   const int64_t step_y = static_cast<int64_t>(src.Height()) * 65536 / rect_h;
   int64_t left = rect.Left, top = rect.Top, skip_x = 0, skip_y = 0;
-  if (left < 0) skip_x = -left, left = 0;
-  if (top < 0) skip_y = -top, top = 0;
+  if (left < 0) {
+    skip_x = -left;
+    left = 0;
+  }
+  if (top < 0) {
+    skip_y = -top;
+    top = 0;
+  }
   const int right = std::min(rect.Right, dest.Width()), bottom = std::min(rect.Bottom, dest.Height());
   if (left >= right || top >= bottom) return;
   const int64_t sx0 = static_cast<int64_t>(src.Left) * 65536 + step_x * skip_x;

@@ -47,6 +47,7 @@ WaveData read_wave(std::span<const unsigned char> data) {
     const size_t body = pos + 8;
     const bool fits = len <= size - body;
     if (tag_is(head, "fmt ") || tag_is(head, "data")) {
+      // Mended: a sound effect whose data is cut short is refused instead of read past its end.
       // A chunk the game needs that claims more bytes than there are is a broken wave,
       // never a reason to read past its end.
       if (!fits) throw StreamReadError(kReadError);

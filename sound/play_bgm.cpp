@@ -43,6 +43,7 @@ void Tlm1_form::play_bgm() {
     mci_play.Open();
     mci_play.Play();
   } catch (const MediaPlayerError& e) {
+    // Mended: a music error is told once and the game goes on silently instead of stopping in a scene.
     // The scene goes on without its music: a broken music file must not strand the player
     // in a scene whose frame timer was stopped. Told once; the music stays silent after.
     if (!mci_play.error_shown) {

@@ -17,7 +17,7 @@ void Tlm1_form::ending_scene() {
   for (int i = 0; i < 10; ++i) msg_line[i] = script_line[i];
   constexpr TColor white = rgb(255, 255, 255), yellow = rgb(255, 255, 0);
   msg_color = {white, white, white, white, white, white, yellow, white, yellow, white};
-  game_mode = 25;
+  game_mode = Mode::Ending;
 }
 
 void Tlm1_form::draw_ending_boss() {

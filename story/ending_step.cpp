@@ -28,5 +28,5 @@ void Tlm1_form::ending_step() {
     ending_x = line_x;
     line_y = 100;
   }
-  if (msg_row == 10) game_mode = 28;
+  if (msg_row == 10) game_mode = Mode::EndingWait;
 }

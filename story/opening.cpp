@@ -7,6 +7,7 @@ void Tlm1_form::opening_go() {
   bgm_no = 3;
   play_bgm();
   if (!Screen1.CanDraw()) {
+    // Mended: an opening that cannot draw goes back to the title instead of leaving the game standing still.
     to_title();  // nothing to tell on: back to the title rather than a game standing still
     return;
   }

@@ -8,6 +8,7 @@ void Tlm1_form::stage_scene_go() {
   bgm_no = 3;
   play_bgm();
   if (!Screen1.CanDraw()) {
+    // Mended: a request scene that cannot draw goes on to its stage instead of leaving the game standing still.
     stage_start();  // no scene to show: the stage itself still starts the frames again
     return;
   }

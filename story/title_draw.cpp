@@ -4,7 +4,7 @@
 #include "story/script.h"
 
 void Tlm1_form::title_draw() {
-  if (game_mode != 0) return;
+  if (game_mode != Mode::Title) return;
   constexpr TColor cyan = rgb(0, 255, 255);
   constexpr TColor grey = rgb(128, 128, 128);
   surf().Fill(0);

@@ -9,12 +9,14 @@ void Tlm1_form::title_input() {
   // 300 ms, one entry a frame. It used to move one entry every frame the key was down.
   if (take_up(0)) menu_pos = std::max(menu_pos - 1, 0);
   if (take_down(0)) menu_pos = std::min(menu_pos + 1, 3);
+  // Mended: the title's E+F shortcuts end the title step, so the battle is not replaced by the opening.
   // The shortcuts end the call: the confirm that closed the boss's introduction is still
   // down, and acting on it would start the opening over the battle just set up.
   if (menu_pos == 3 && key_skip()) {
     ending_scene();
     return;
   }
+  // Kept: the OPENING+E+F shortcut starts the battle with whatever time was left, usually none.
   if (menu_pos == 0 && key_skip()) {
     boss_intro_go();
     return;
@@ -22,10 +24,11 @@ void Tlm1_form::title_input() {
   if (take_ok()) {
     play_se("se0");
     if (cont_stage == 0 && menu_pos == 2) return;  // CONTINUE is not open until a game is lost
-    game_mode = 2;
-    if (menu_pos == 0) game_mode = 3;
+    game_mode = Mode::StartChosen;
+    if (menu_pos == 0) game_mode = Mode::OpeningChosen;
+    // Kept: CONTINUE starts the stage last lost, the fifth after a lost battle.
     if (menu_pos == 2) stage_no = cont_stage;
-    if (menu_pos == 3) game_mode = 4;
+    if (menu_pos == 3) game_mode = Mode::EndChosen;
     menu_go();
   } else if (Input1.Key(VK_ESCAPE)) {
     Close();
@@ -34,13 +37,13 @@ void Tlm1_form::title_input() {
 
 void Tlm1_form::menu_go() {
   switch (game_mode) {
-    case 2:
+    case Mode::StartChosen:
       stage_scene_go();
       break;
-    case 3:
+    case Mode::OpeningChosen:
       opening_go();
       break;
-    case 4:
+    case Mode::EndChosen:
       Close();
       break;
     default:

@@ -16,5 +16,6 @@ void Tlm1_form::type_lines() {
     }
     line_y += 24;
   }
+  // Kept: a confirm held down races through the story, one block after another.
   wait_ok();
 }

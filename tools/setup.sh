@@ -8,7 +8,7 @@ mode=${1:-game}
 
 game_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libjpeg62-turbo-dev libfluidsynth-dev libfontconfig-dev fonts-ipafont-gothic timgm6mb-soundfont)
-test_pkgs=(libgtest-dev libbenchmark-dev xvfb xdotool openbox imagemagick clang libclang-rt-14-dev
+test_pkgs=(libgtest-dev libbenchmark-dev libpng-dev xvfb xdotool openbox imagemagick clang libclang-rt-14-dev
   desktop-file-utils appstream)
 asset_pkgs=(imagemagick librsvg2-bin libjpeg-turbo-progs python3 sox fluidsynth)
 

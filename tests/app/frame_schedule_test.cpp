@@ -63,7 +63,7 @@ class FrameScheduleTest : public GameTest {
     const size_t first = platform.present_ticks.size();
     const uint32_t from = platform.now;
     platform.press(VK_RIGHT);
-    for (int i = 0; i < 40 && form->game_mode == 1; ++i) form->Timer1Timer();
+    for (int i = 0; i < 40 && form->game_mode == Mode::Maze; ++i) form->Timer1Timer();
     return since(first, from);
   }
 

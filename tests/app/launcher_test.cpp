@@ -52,7 +52,7 @@ TEST_F(LauncherTest, ChoicesReachTheGameAndTheWindowBecomesThePlaySurface) {
     EXPECT_EQ(platform.window.fullscreen, c.screen_kind == 1);
     EXPECT_TRUE(form->surface_open);
     EXPECT_TRUE(form->Screen1.CanDraw());
-    EXPECT_EQ(form->game_mode, 0);
+    EXPECT_EQ(form->game_mode, Mode::Title);
     EXPECT_TRUE(form->Timer1.Enabled());
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
   }

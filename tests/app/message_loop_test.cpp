@@ -12,7 +12,7 @@ class MessageLoopTest : public ShellTest {
     click("cfg_end_bt");
     ASSERT_TRUE(form->surface_open);
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    form->game_mode = 2;  // a mode without frame routines: a step only polls, honours Esc, presents
+    form->game_mode = Mode::StartChosen;  // a mode without frame routines: a step only polls, honours Esc, presents
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(MessageLoopTest, AStepThatBrokeOffWithTheTimerStoppedReturnsToTheTitle) {
   ASSERT_TRUE(loop->run_once());
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0], "ルミエッタ: ファイル map/lmza1.lzm は開けません");
-  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->game_mode, Mode::Title);
   EXPECT_TRUE(form->Timer1.Enabled());
   EXPECT_FALSE(form->surf().Canvas().IsOpen());
 }
@@ -84,7 +84,7 @@ TEST_F(MessageLoopTest, AnErrorRepeatedEveryStepIsShownOnce) {
   ASSERT_TRUE(loop->run_once());  // ... and the error is news again
   EXPECT_EQ(platform.messages.size(), 2u);
   EXPECT_TRUE(form->Timer1.Enabled());
-  EXPECT_EQ(form->game_mode, 2);  // the timer still ran: the game was not sent anywhere
+  EXPECT_EQ(form->game_mode, Mode::StartChosen);  // the timer still ran: the game was not sent anywhere
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/form.h"
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 namespace {
 

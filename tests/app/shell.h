@@ -8,7 +8,7 @@
 
 #include "app/form.h"
 #include "app/message_loop.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/game_codes.h"
+
 struct BattlePlan {
   int power_left = -1;        // -1: the boss cannot be beaten from here
   std::vector<int> commands;  // cursor positions of the hero's commands, in order
@@ -22,16 +24,17 @@ struct State {
 };
 
 // One exchange: the hero's command, then (unless the boss is down) the boss's move.
-inline State exchange(State s, int command, bool cursor_trick) {
+inline State exchange(State s, int row, bool cursor_trick) {
+  const Command command = static_cast<Command>(row);
   int guard = 20, damage = 0;
-  if (command == 0) damage = 20;
-  if (command == 1) damage = 40, guard = 0;
-  if (command == 3) guard = 40;
-  if (command == 4) damage = s.slept ? 0 : 100;
-  s.slept = s.slept || command == 4;
+  if (command == Command::Punch) damage = 20;
+  if (command == Command::Kick) damage = 40, guard = 0;
+  if (command == Command::Guard) guard = 40;
+  if (command == Command::Nap) damage = s.slept ? 0 : 100;
+  s.slept = s.slept || command == Command::Nap;
   s.life = s.life - damage < 1 ? 0 : s.life - damage;
   if (s.life == 0) return s;
-  const bool dazzled = cursor_trick || command == 2;
+  const bool dazzled = cursor_trick || command == Command::Flash;
   int base = s.turn <= 2 ? 50 : s.turn == 3 || dazzled ? 0 : 100;
   s.power -= base - (guard < base ? guard : base);
   if (s.power < 1) s.power = 0;
@@ -96,6 +99,6 @@ inline BattlePlan plan_battle(int power, int boss_turn, int boss_life = 300, boo
 // 100), a guard against the other cat punches, a drop kick while he grooms himself, the
 // flash before his mist.
 inline int plain_command(int boss_turn, bool slept) {
-  if (boss_turn <= 2) return slept ? 3 : 4;
-  return boss_turn == 3 ? 1 : 2;
+  if (boss_turn <= 2) return static_cast<int>(slept ? Command::Guard : Command::Nap);
+  return static_cast<int>(boss_turn == 3 ? Command::Kick : Command::Flash);
 }

@@ -8,10 +8,10 @@ namespace {
 // flash at the boss's fifth move; returns the power left, or -1 if the boss still stands.
 int replay(Tlm1_form& f, const std::vector<int>& commands) {
   for (int c : commands) {
-    f.cmd_chosen = c;
+    f.cmd_chosen = static_cast<Command>(c);  // the plan holds cursor rows
     f.hero_act();
     if (f.boss_life == 0) return f.hero_power;
-    if (f.boss_turn == 4) f.cmd_chosen = 2;
+    if (f.boss_turn == 4) f.cmd_chosen = Command::Flash;
     f.boss_act();
     if (f.hero_power == 0) return -1;
   }

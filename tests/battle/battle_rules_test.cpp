@@ -7,31 +7,32 @@ namespace {
 
 TEST_F(BattleTest, EachCommandAgainstCatPunchAndMist) {
   struct Case {
-    int command, boss_turn;
+    Command command;
+    int boss_turn;
     int boss_loses, hero_loses, boss_move;
     int line_x, hero_lines;
   } cases[] = {
-      {0, 0, 20, 30, 1, 0, 2},   {0, 4, 20, 80, 4, 0, 2},     // punch
-      {1, 0, 40, 50, 1, 30, 2},  {1, 4, 40, 100, 4, 30, 2},   // drop kick: line_x kept from the scene
-      {2, 0, 0, 30, 1, 0, 2},    {2, 4, 0, 0, 5, 0, 2},       // the flash dazzles instead of the mist
-      {3, 0, 0, 10, 1, 30, 1},   {3, 4, 0, 60, 4, 30, 1},     // guard
-      {4, 0, 100, 30, 1, 30, 5}, {4, 4, 100, 80, 4, 30, 5},   // the sleep trick, first time
-      {0, 3, 20, 0, 3, 0, 2},                                 // the boss's pause
+      {Command::Punch, 0, 20, 30, 1, 0, 2},  {Command::Punch, 4, 20, 80, 4, 0, 2},   // punch
+      {Command::Kick, 0, 40, 50, 1, 30, 2},  {Command::Kick, 4, 40, 100, 4, 30, 2},  // drop kick: line_x kept from the scene
+      {Command::Flash, 0, 0, 30, 1, 0, 2},   {Command::Flash, 4, 0, 0, 5, 0, 2},     // the flash dazzles instead of the mist
+      {Command::Guard, 0, 0, 10, 1, 30, 1},  {Command::Guard, 4, 0, 60, 4, 30, 1},   // guard
+      {Command::Nap, 0, 100, 30, 1, 30, 5},  {Command::Nap, 4, 100, 80, 4, 30, 5},   // the sleep trick, first time
+      {Command::Punch, 3, 20, 0, 3, 0, 2},                                          // the boss's pause
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "command " << c.command << " turn " << c.boss_turn);
+    SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c.command) << " turn " << c.boss_turn);
     form->line_x = 30;  // as the fifth stage's request scene leaves it
     start_battle(400, c.boss_turn);
     form->cmd_chosen = c.command;
     form->hero_act();
     EXPECT_EQ(form->boss_life, 300 - c.boss_loses);
-    EXPECT_EQ(form->game_mode, 6);
+    EXPECT_EQ(form->game_mode, Mode::HeroStrike);
     EXPECT_EQ(form->line_x, c.line_x);
     EXPECT_EQ(form->line_count, c.hero_lines);
     form->boss_act();
     EXPECT_EQ(form->hero_power, 400 - c.hero_loses);
     EXPECT_EQ(form->boss_move, c.boss_move);
-    EXPECT_EQ(form->game_mode, 10);
+    EXPECT_EQ(form->game_mode, Mode::BossStrike);
     EXPECT_EQ(form->line_x, 0);
     EXPECT_EQ(form->boss_turn, (c.boss_turn + 1) % 5);
     if (c.boss_move == 1 || c.boss_move == 4) {
@@ -44,7 +45,7 @@ TEST_F(BattleTest, EachCommandAgainstCatPunchAndMist) {
 
 TEST_F(BattleTest, DamageReportsKeepTheGamesOwnWording) {
   start_battle(400);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   std::string boss_report = sj("rezaは２０のダメージをくらった。");
   for (int i = 0; i < 18; ++i) boss_report += sj("　");
@@ -61,7 +62,7 @@ TEST_F(BattleTest, DamageReportsKeepTheGamesOwnWording) {
 
 TEST_F(BattleTest, SleepTrickWorksOncePerBattle) {
   start_battle(400);
-  form->cmd_chosen = 4;
+  form->cmd_chosen = Command::Nap;
   form->hero_act();
   form->hero_act();
   EXPECT_EQ(form->boss_life, 200);
@@ -78,13 +79,13 @@ TEST_F(BattleTest, SleepTrickWorksOncePerBattle) {
 TEST_F(BattleTest, CursorAtTheConfirmAfterTheHerosLinesDecidesTheDazzle) {
   for (int cursor = 0; cursor < 5; ++cursor) {
     start_battle(400, 4);
-    form->cmd_chosen = 0;
+    form->cmd_chosen = Command::Punch;
     form->hero_act();
-    form->game_mode = 9;
+    form->game_mode = Mode::HeroMessageWait;
     form->cmd_pos = cursor;
     confirm();
-    EXPECT_EQ(form->cmd_chosen, cursor);
-    EXPECT_EQ(form->game_mode, 10);
+    EXPECT_EQ(form->cmd_chosen, static_cast<Command>(cursor));
+    EXPECT_EQ(form->game_mode, Mode::BossStrike);
     EXPECT_EQ(form->boss_move, cursor == 2 ? 5 : 4) << cursor;
     EXPECT_EQ(form->hero_power, cursor == 2 ? 400 : 320) << cursor;
   }
@@ -93,7 +94,7 @@ TEST_F(BattleTest, CursorAtTheConfirmAfterTheHerosLinesDecidesTheDazzle) {
 TEST_F(BattleTest, LastPowerLostEndsInGameOverAfterTheBossesLines) {
   start_battle(25, 0);
   form->line_x = 30;
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   form->boss_act();
   EXPECT_EQ(form->hero_power, 0);
@@ -104,20 +105,21 @@ TEST_F(BattleTest, LastPowerLostEndsInGameOverAfterTheBossesLines) {
   // The boss's lines are revealed in full, then the game-over screen waits for a confirm.
   int frames_in_11 = 0;
   platform.on_poll = [&](TestPlatform& p) {
-    if (form->game_mode == 11) ++frames_in_11;
-    if (form->game_mode == 13 || form->game_mode == 0) p.press(VK_Z);
+    if (form->game_mode == Mode::BossMessage) ++frames_in_11;
+    if (form->game_mode == Mode::BossMessageWait || form->game_mode == Mode::Title) p.press(VK_Z);
   };
-  run_until([&] { return form->game_mode == 0 && form->Timer1.Enabled(); });
+  run_until([&] { return form->game_mode == Mode::Title && form->Timer1.Enabled(); });
   EXPECT_EQ(frames_in_11, 3 * 15);
   EXPECT_EQ(form->cont_stage, 5);
 }
 
 TEST_F(BattleTest, BossAtExactlyZeroCriesAndTheShakeLeadsToTheWinningLines) {
   struct Case {
-    int command, life_before, cry_line;
-  } cases[] = {{0, 20, 2}, {1, 40, 2}, {4, 100, 5}};
+    Command command;
+    int life_before, cry_line;
+  } cases[] = {{Command::Punch, 20, 2}, {Command::Kick, 40, 2}, {Command::Nap, 100, 5}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
+    SCOPED_TRACE(static_cast<int>(c.command));
     start_battle(400);
     form->boss_life = c.life_before;
     form->line_x = 30;
@@ -128,24 +130,24 @@ TEST_F(BattleTest, BossAtExactlyZeroCriesAndTheShakeLeadsToTheWinningLines) {
     ASSERT_EQ(form->line_count, c.cry_line + 1);
     EXPECT_EQ(form->msg_line[c.cry_line], battle_line(BattleLine::defeat_cry));
     EXPECT_EQ(form->msg_color[c.cry_line], rgb(255, 0, 0));
-    int shake_frames = run_until([&] { return form->game_mode != 6; });
+    int shake_frames = run_until([&] { return form->game_mode != Mode::HeroStrike; });
     EXPECT_EQ(shake_frames, 3);
-    EXPECT_EQ(form->game_mode, 20);
+    EXPECT_EQ(form->game_mode, Mode::BeatenMessage);
   }
 }
 
 TEST_F(BattleTest, GuardLandsNoBlowSoTheBossIsNotShaken) {
   start_battle(400);
-  form->cmd_chosen = 3;
+  form->cmd_chosen = Command::Guard;
   form->hero_act();
   form->Timer1Timer();
-  EXPECT_EQ(form->game_mode, 7);
+  EXPECT_EQ(form->game_mode, Mode::HeroMessage);
   EXPECT_EQ(form->shake_step, 0);
 }
 
 TEST_F(BattleTest, CursorStaysInRangeAndConfirmsElsewhereOnlyRecordIt) {
   start_battle(400);
-  form->game_mode = 7;
+  form->game_mode = Mode::HeroMessage;
   for (int i = 0; i < 8; ++i) {  // eight taps
     platform.repress(VK_DOWN);
     form->Input1.Update();
@@ -153,12 +155,12 @@ TEST_F(BattleTest, CursorStaysInRangeAndConfirmsElsewhereOnlyRecordIt) {
   }
   EXPECT_EQ(form->cmd_pos, 4);
   platform.release_all();
-  for (int mode : {6, 7, 10, 11, 20, 22, 23, 25}) {
+  for (Mode mode : {Mode::HeroStrike, Mode::HeroMessage, Mode::BossStrike, Mode::BossMessage, Mode::BeatenMessage, Mode::BossFade, Mode::DefeatLines, Mode::Ending}) {
     form->game_mode = mode;
-    form->cmd_chosen = 0;
+    form->cmd_chosen = Command::Punch;
     confirm();
     EXPECT_EQ(form->game_mode, mode);
-    EXPECT_EQ(form->cmd_chosen, 4) << mode;
+    EXPECT_EQ(form->cmd_chosen, Command::Nap) << static_cast<int>(mode);
   }
   for (int i = 0; i < 8; ++i) {
     platform.repress(VK_UP);
@@ -170,23 +172,23 @@ TEST_F(BattleTest, CursorStaysInRangeAndConfirmsElsewhereOnlyRecordIt) {
 
 TEST_F(BattleTest, AnExchangeRunsThroughItsModesAndTheCycleCarriesOn) {
   start_battle(400, 0);
-  std::vector<int> modes{form->game_mode};
+  std::vector<Mode> modes{form->game_mode};
   int exchanges = 0;
   platform.on_poll = [&](TestPlatform& p) {
     p.release_all();
-    int m = form->game_mode;
-    if (m == 5 && exchanges < 6) p.press(VK_Z);
-    if (m == 9 || m == 13) p.press(VK_Z);
+    const Mode m = form->game_mode;
+    if (m == Mode::BattleTurn && exchanges < 6) p.press(VK_Z);
+    if (m == Mode::HeroMessageWait || m == Mode::BossMessageWait) p.press(VK_Z);
   };
   run_until([&] {
     if (form->game_mode != modes.back()) {
       modes.push_back(form->game_mode);
-      if (form->game_mode == 5) ++exchanges;
-      if (form->game_mode == 13 && exchanges == 0) save_frame("battle_messages");
+      if (form->game_mode == Mode::BattleTurn) ++exchanges;
+      if (form->game_mode == Mode::BossMessageWait && exchanges == 0) save_frame("battle_messages");
     }
     return exchanges == 6;
   });
-  std::vector<int> one = {5, 6, 7, 9, 10, 11, 13};
+  const std::vector<Mode> one = {Mode::BattleTurn, Mode::HeroStrike, Mode::HeroMessage, Mode::HeroMessageWait, Mode::BossStrike, Mode::BossMessage, Mode::BossMessageWait};
   for (size_t i = 0; i < modes.size() - 1; ++i) EXPECT_EQ(modes[i], one[i % one.size()]) << i;
   // Six punches: five boss moves of a cycle and the first of the next.
   EXPECT_EQ(form->boss_life, 300 - 6 * 20);
@@ -198,17 +200,17 @@ TEST_F(BattleTest, AnExchangeRunsThroughItsModesAndTheCycleCarriesOn) {
 TEST_F(BattleTest, WinningRunsThroughTheFadeIntoTheEnding) {
   start_battle(400);
   form->boss_life = 20;
-  std::vector<int> modes{form->game_mode};
+  std::vector<Mode> modes{form->game_mode};
   platform.on_poll = [&](TestPlatform& p) {
     p.release_all();
-    int m = form->game_mode;
-    if (m == 5 || m == 21 || m == 24) p.press(VK_Z);
+    const Mode m = form->game_mode;
+    if (m == Mode::BattleTurn || m == Mode::BeatenWait || m == Mode::DefeatLinesWait) p.press(VK_Z);
   };
   run_until([&] {
     if (form->game_mode != modes.back()) modes.push_back(form->game_mode);
-    return form->game_mode == 25;
+    return form->game_mode == Mode::Ending;
   });
-  EXPECT_EQ(modes, (std::vector<int>{5, 6, 20, 21, 22, 23, 24, 25}));
+  EXPECT_EQ(modes, (std::vector<Mode>{Mode::BattleTurn, Mode::HeroStrike, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending}));
   EXPECT_EQ(form->fade_alpha, -10);
   EXPECT_EQ(form->bgm_no, 4);  // the ending's music after the defeat music
 }

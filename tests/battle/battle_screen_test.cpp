@@ -27,6 +27,23 @@ class BattleScreenTest : public BattleTest {
   }
 };
 
+// The boss bobs nine pixels up and down over 18 ticks, blinks in the last 5 of his own cycle
+// of 25, and the cursor runs its cycle of six: five frames along the way catch a change of
+// any (the top of the bob, the way down, the blink's first and last tick).
+TEST_F(BattleScreenTest, IdleFramesOverABobCycleMatchTheirGoldenFrames) {
+  start_battle(480);
+  form->cmd_pos = 1;
+  platform.tick_per_call = 0;
+  for (int tick = 1; tick <= 24; ++tick) {
+    platform.now = form->tick_due + 1;
+    form->Timer1Timer();
+    if (tick == 3 || tick == 9 || tick == 14 || tick == 20 || tick == 24) {
+      SCOPED_TRACE(testing::Message() << "bob " << form->bob << ", crystal " << form->boss_frame);
+      expect_golden("battle_idle_" + std::to_string(tick));
+    }
+  }
+}
+
 TEST_F(BattleScreenTest, PowerIsRightAlignedByTheSmallFacesDigitWidth) {
   start_battle(500);
   const int w = form->form_canvas.TextWidth(sj("０"));
@@ -90,7 +107,7 @@ TEST_F(BattleScreenTest, MistGrowsFromNothingToItsClippedFullSize) {
     auto before = snapshot();
     form->mist_size = c.s;
     form->draw_mist();
-    save_frame("battle_mist_" + std::to_string(c.s));
+    expect_golden("battle_mist_" + std::to_string(c.s));
     int changed_inside = 0, changed_outside = 0;
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) {
@@ -106,20 +123,20 @@ TEST_F(BattleScreenTest, MistGrowsFromNothingToItsClippedFullSize) {
 
 TEST_F(BattleScreenTest, MistTakesTwentyOneFramesAndOtherMovesNone) {
   start_battle(480, 4);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   form->boss_act();
-  EXPECT_EQ(run_until([&] { return form->game_mode != 10; }), 21);
+  EXPECT_EQ(run_until([&] { return form->game_mode != Mode::BossStrike; }), 21);
   EXPECT_EQ(form->mist_size, 0);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   form->boss_act();  // a cat punch
-  EXPECT_EQ(run_until([&] { return form->game_mode != 10; }), 1);
+  EXPECT_EQ(run_until([&] { return form->game_mode != Mode::BossStrike; }), 1);
 }
 
 TEST_F(BattleScreenTest, ShakeMovesTheBossForThreeFramesOverTheStruckPicture) {
   start_battle(480);
-  form->cmd_chosen = 0;
+  form->cmd_chosen = Command::Punch;
   form->hero_act();
   std::vector<std::pair<int, int>> offsets;
   for (int i = 0; i < 3; ++i) {
@@ -128,7 +145,7 @@ TEST_F(BattleScreenTest, ShakeMovesTheBossForThreeFramesOverTheStruckPicture) {
     if (i == 0) save_frame("battle_shake");
   }
   EXPECT_EQ(offsets, (std::vector<std::pair<int, int>>{{6, 2}, {2, 2}, {0, 0}}));
-  EXPECT_EQ(form->game_mode, 7);
+  EXPECT_EQ(form->game_mode, Mode::HeroMessage);
   // The struck picture stands where the crystal was; its corner is clear of the boss.
   const TPicture& gbc = form->gbc_pic;
   EXPECT_EQ(form->surf().pixel(175 + gbc.Width() - 1, 102 + gbc.Height() - 1),
@@ -138,16 +155,20 @@ TEST_F(BattleScreenTest, ShakeMovesTheBossForThreeFramesOverTheStruckPicture) {
 TEST_F(BattleScreenTest, FadedBossIsLastSeenAtStrengthTen) {
   start_battle(480);
   form->boss_life = 0;
-  form->game_mode = 21;
+  form->game_mode = Mode::BeatenWait;
   std::vector<int> drawn;  // the strength each fade frame drew with
   platform.on_poll = [&](TestPlatform& p) {
     p.release_all();
-    if (form->game_mode == 21) p.press(VK_Z);
-    if (form->game_mode == 22) drawn.push_back(form->fade_alpha);
+    if (form->game_mode == Mode::BeatenWait) p.press(VK_Z);
+    if (form->game_mode == Mode::BossFade) drawn.push_back(form->fade_alpha);
   };
+  bool compared = false;  // the first frame at 120: later ones blend the boss over himself again
   run_until([&] {
-    if (form->fade_alpha == 120 && form->game_mode == 22) save_frame("battle_fade_120");
-    return form->game_mode == 23;
+    if (form->fade_alpha == 120 && form->game_mode == Mode::BossFade && !compared) {
+      expect_golden("battle_fade_120");
+      compared = true;
+    }
+    return form->game_mode == Mode::DefeatLines;
   });
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.front(), 250);

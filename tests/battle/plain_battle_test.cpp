@@ -17,14 +17,14 @@ class PlainBattleTest : public BattleTest {
     for (int frame = 0; frame < 200000; ++frame) {
       platform.release_all();
       switch (form->game_mode) {
-        case 5:
+        case Mode::BattleTurn:
           if (target < 0) target = choose();
           if (form->cmd_pos < target) platform.press(VK_DOWN);
           else if (form->cmd_pos > target) platform.press(VK_UP);
           else platform.press(VK_Z);
           break;
-        case 9: case 13: target = -1; platform.press(VK_Z); break;
-        case 20: return form->hero_power;
+        case Mode::HeroMessageWait: case Mode::BossMessageWait: target = -1; platform.press(VK_Z); break;
+        case Mode::BeatenMessage: return form->hero_power;
         default: break;
       }
       if (!form->Timer1.Enabled()) return -1;  // the game-over screen has stopped the battle

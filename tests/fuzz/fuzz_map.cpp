@@ -12,7 +12,7 @@
 
 #include "app/form.h"
 #include "media/errors.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 
 namespace {
 

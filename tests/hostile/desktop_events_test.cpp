@@ -46,7 +46,7 @@ TEST_F(DesktopTest, WithoutFocusTheFrameTimerPausesAndKeysReadUpThenBothResume) 
   EXPECT_EQ(form.Input1.updates, updates);
   form.Input1.Update();
   EXPECT_FALSE(form.key_ok()) << "a key read down without focus";
-  EXPECT_EQ(form.game_mode, 0);
+  EXPECT_EQ(form.game_mode, Mode::Title);
 
   // Restored: the picture comes back at once, then the frames and the keys.
   platform.release_all();
@@ -87,7 +87,7 @@ TEST_F(DesktopTest, FocusLostInsideASceneHoldsItsConfirmUntilFocusReturns) {
   ASSERT_TRUE(program.loop.run_once());
   EXPECT_TRUE(lost);
   EXPECT_TRUE(platform.is_active);
-  EXPECT_EQ(form.game_mode, 1) << "the scene should have gone on to the stage once focus came back";
+  EXPECT_EQ(form.game_mode, Mode::Maze) << "the scene should have gone on to the stage once focus came back";
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
 }
 
@@ -117,7 +117,7 @@ TEST_F(DesktopTest, TheCloseButtonInsideASceneEndsTheGameAtItsNextWait) {
   EXPECT_FALSE(open) << "the game went on after its window was closed";
   EXPECT_TRUE(form.close_requested);
   EXPECT_LT(reads_after_close, 1000) << "the scene kept waiting after the close";
-  EXPECT_NE(form.game_mode, 1) << "the stage started after the close";
+  EXPECT_NE(form.game_mode, Mode::Maze) << "the stage started after the close";
   program.loop.run();  // the program's end: the surface is closed
   EXPECT_FALSE(form.Screen1.CanDraw());
 }
@@ -125,7 +125,7 @@ TEST_F(DesktopTest, TheCloseButtonInsideASceneEndsTheGameAtItsNextWait) {
 TEST_F(DesktopTest, APadPulledOutAndPluggedBackMidGame) {
   form.joy_on = true;
   ASSERT_TRUE(program.continue_into_stage(1));
-  ASSERT_EQ(form.game_mode, 1);
+  ASSERT_EQ(form.game_mode, Mode::Maze);
   struct Step {
     const char* what;
     bool attached;
@@ -150,7 +150,7 @@ TEST_F(DesktopTest, APadPulledOutAndPluggedBackMidGame) {
     ASSERT_TRUE(program.loop.run_once());
     EXPECT_EQ(platform.presents, presents + 1);
     EXPECT_EQ(form.key_right(), s.right);
-    EXPECT_EQ(form.game_mode, 1);
+    EXPECT_EQ(form.game_mode, Mode::Maze);
   }
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
 }
@@ -184,7 +184,7 @@ TEST_F(WrapTest, AScenesWaitsAndTheMazeFramesAcrossTheWrap) {
   platform.now = 0xFFFFFFFFu - 500;  // the request scene's character waits cross it
   ASSERT_TRUE(program.continue_into_stage(1));
   EXPECT_LT(platform.now, 120'000u) << "the scene's waits should have ended within two minutes";
-  ASSERT_EQ(form.game_mode, 1);
+  ASSERT_EQ(form.game_mode, Mode::Maze);
 
   platform.now = 0xFFFFFFFFu - 100;
   const int time_before = form.time_left;

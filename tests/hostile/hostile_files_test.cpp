@@ -41,7 +41,7 @@ TEST(HostileFiles, EveryPictureMissingOrBrokenIsNamedAtStartAndAgainAtTheStartBu
       program.click_start();
       EXPECT_EQ(platform.messages.size(), 2u);
       EXPECT_TRUE(program.form.surface_open);
-      EXPECT_EQ(program.form.game_mode, 0);
+      EXPECT_EQ(program.form.game_mode, Mode::Title);
     }
   }
 }
@@ -64,7 +64,7 @@ TEST(HostileFiles, EveryMapMissingOrBrokenStopsItsStageWithAMessageAndTheTitleCo
       ASSERT_EQ(platform.messages.size(), 1u);
       EXPECT_EQ(platform.messages[0], how == Damage::Missing ? "ルミエッタ: ファイル " + map + " は開けません"
                                                              : std::string("ルミエッタ: ストリームからの読み込みエラー"));
-      EXPECT_EQ(form.game_mode, 0);
+      EXPECT_EQ(form.game_mode, Mode::Title);
       EXPECT_TRUE(form.Timer1.Enabled());
       const int presents = platform.presents;
       ASSERT_TRUE(program.loop.run_once());  // the title goes on
@@ -123,20 +123,20 @@ TEST(HostileFiles, BrokenTitleMusicIsToldOnceAndTheGameGoesOn) {
   program.click_start();  // the title and its music
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].find("bgm/defs.mid"), std::string::npos) << platform.messages[0];
-  EXPECT_EQ(form.game_mode, 0);
+  EXPECT_EQ(form.game_mode, Mode::Title);
   EXPECT_TRUE(form.Timer1.Enabled());
 
   // OPENING and back to the title, whose music fails again: nothing more is shown.
   form.menu_pos = 0;
   platform.on_poll = [&form](TestPlatform& p) {
     p.release_all();
-    if (!form.Timer1.Enabled() || form.game_mode == 0) p.press(VK_Z);
+    if (!form.Timer1.Enabled() || form.game_mode == Mode::Title) p.press(VK_Z);
     if (!form.Timer1.Enabled()) p.press(VK_X);
   };
   ASSERT_TRUE(program.loop.run_once());
   platform.on_poll = nullptr;
   platform.release_all();
-  EXPECT_EQ(form.game_mode, 0);
+  EXPECT_EQ(form.game_mode, Mode::Title);
   EXPECT_TRUE(form.Timer1.Enabled());
   EXPECT_EQ(platform.messages.size(), 1u);
   ASSERT_TRUE(program.loop.run_once());

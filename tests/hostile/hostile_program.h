@@ -7,8 +7,8 @@
 
 #include "app/form.h"
 #include "app/message_loop.h"
-#include "media/sdl_audio.h"
-#include "media/test_platform.h"
+#include "media/sdl/sdl_audio.h"
+#include "media/test/test_platform.h"
 
 struct Program {
   explicit Program(TestPlatform& p) : platform(p), form(p), loop(form) {}
@@ -28,7 +28,7 @@ struct Program {
       if (!form.Timer1.Enabled()) {
         p.press(VK_Z);
         p.press(VK_X);
-      } else if (form.game_mode == 0) {
+      } else if (form.game_mode == Mode::Title) {
         p.press(VK_Z);
       }
     };

@@ -55,7 +55,7 @@ TEST(HostileMaps, AMapOf65535By65535CellsIsRefusedQuicklyWithAMessage) {
   EXPECT_LT(mallinfo2().uordblks, heap_before + (64u << 20)) << "the loader made room for the giant";
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0], "ルミエッタ: ファイル map/lmza1.lzm の地図が大きすぎます (65535×65535)");
-  EXPECT_EQ(program.form.game_mode, 0);
+  EXPECT_EQ(program.form.game_mode, Mode::Title);
   EXPECT_TRUE(program.form.Timer1.Enabled());
 }
 
@@ -76,7 +76,7 @@ TEST(HostileMaps, AMapWithAThousandByteNameLoadsItsCells) {
   program.click_start();
   ASSERT_TRUE(program.continue_into_stage(1));
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
-  EXPECT_EQ(form.game_mode, 1);
+  EXPECT_EQ(form.game_mode, Mode::Maze);
   EXPECT_TRUE(form.Timer1.Enabled());
   const int w = original[4] | original[5] << 8, h = original[6] | original[7] << 8;
   ASSERT_EQ(form.map_w, w);
@@ -161,7 +161,7 @@ TEST(HostileMusic, AMidiChunkLongerThanTheFileIsToldAndTheSceneGoesOn) {
     ASSERT_TRUE(program.continue_into_stage(2));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], std::string("ルミエッタ: MIDI ファイル bgm/lmz_dms.mid は演奏できません: ") + c.reason);
-    EXPECT_EQ(program.form.game_mode, 1);
+    EXPECT_EQ(program.form.game_mode, Mode::Maze);
     EXPECT_TRUE(program.form.Timer1.Enabled());
   }
 }
@@ -175,12 +175,12 @@ TEST(HostileMachine, NoSoundDeviceTheGamePlaysSilently) {
   program.loop.start();
   program.click_start();
   ASSERT_TRUE(program.continue_into_stage(1));
-  EXPECT_EQ(form.game_mode, 1);
+  EXPECT_EQ(form.game_mode, Mode::Maze);
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(program.loop.run_once());
   form.battle_begin();  // the battle's effects play on confirm
   platform.press(VK_Z);
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(program.loop.run_once());
-  EXPECT_GE(form.game_mode, 5);
+  EXPECT_GE(form.game_mode, Mode::BattleTurn);
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
 }
 
@@ -254,7 +254,7 @@ TEST(HostileMachine, NoSoundFontTheMusicIsSilentAndSaysWhyOnce) {
     program.loop.start();
     program.click_start();                      // the title's music
     ASSERT_TRUE(program.continue_into_stage(1)); // the request's and the stage's
-    EXPECT_EQ(program.form.game_mode, 1);
+    EXPECT_EQ(program.form.game_mode, Mode::Maze);
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
     return;
   }

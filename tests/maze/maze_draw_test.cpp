@@ -16,7 +16,7 @@ class MazeDrawTest : public GameTest {
                        {0, 0, 9, 4},
                    });
     form->stage_no = 1;
-    form->hero_dir = 2;
+    form->hero_dir = Facing::Down;
   }
   void draw_with_hero_at(int x, int y) {
     form->hero_x = x;
@@ -83,12 +83,15 @@ TEST_F(MazeDrawTest, Stage3RiverFlowsDownAPixelAFrame) {
 
 TEST_F(MazeDrawTest, HeroShowsItsFacingAndItsSecondPoseInThreeFramesOfSeven) {
   struct Case {
-    int dir, walk_before, tile;
+    Facing dir;
+    int walk_before, tile;
   } cases[] = {
-      {2, 6, 50}, {2, 2, 50}, {2, 3, 51}, {2, 5, 51}, {8, 0, 52}, {8, 3, 53}, {6, 1, 54}, {6, 4, 55}, {4, 2, 56}, {4, 3, 57},
+      {Facing::Down, 6, 50},  {Facing::Down, 2, 50}, {Facing::Down, 3, 51}, {Facing::Down, 5, 51},
+      {Facing::Up, 0, 52},    {Facing::Up, 3, 53},   {Facing::Right, 1, 54}, {Facing::Right, 4, 55},
+      {Facing::Left, 2, 56},  {Facing::Left, 3, 57},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "facing " << c.dir << " walk_count before " << c.walk_before);
+    SCOPED_TRACE(testing::Message() << "facing " << static_cast<int>(c.dir) << " walk_count before " << c.walk_before);
     form->hero_dir = c.dir;
     form->walk_count = c.walk_before;
     draw_with_hero_at(1, 1);

@@ -32,27 +32,28 @@ TEST_F(MazeMoveTest, StepsTurnsAndBlocks) {
     const char* what;
     std::initializer_list<int> keys;
     int stage, x, y;           // stage and the hero's cell before
-    int to_x, to_y, dir;       // after
+    int to_x, to_y;            // after
+    Facing dir;
   } cases[] = {
-      {"up and right: up wins", {VK_UP, VK_RIGHT}, 1, 2, 1, 2, 0, 8},
-      {"up blocked: turns up, right is not tried", {VK_UP, VK_RIGHT}, 1, 1, 1, 1, 1, 8},
-      {"down before left", {VK_LEFT, VK_DOWN}, 1, 2, 1, 2, 2, 2},
-      {"into a wall: turns only", {VK_RIGHT}, 1, 2, 1, 2, 1, 6},
-      {"left edge: turns only", {VK_LEFT}, 1, 0, 1, 0, 1, 4},
-      {"bottom edge: turns only", {VK_DOWN}, 1, 0, 3, 0, 3, 2},
-      {"top edge", {VK_UP}, 1, 0, 0, 0, 0, 8},
-      {"right edge", {VK_RIGHT}, 1, 4, 2, 4, 2, 6},
-      {"onto the second floor code", {VK_DOWN}, 1, 0, 1, 0, 2, 2},
-      {"the river blocks in stage 3", {VK_RIGHT}, 3, 1, 3, 1, 3, 6},
-      {"the river blocks elsewhere", {VK_LEFT}, 1, 3, 3, 3, 3, 4},
-      {"no key: nothing changes", {}, 1, 2, 1, 2, 1, 6},
+      {"up and right: up wins", {VK_UP, VK_RIGHT}, 1, 2, 1, 2, 0, Facing::Up},
+      {"up blocked: turns up, right is not tried", {VK_UP, VK_RIGHT}, 1, 1, 1, 1, 1, Facing::Up},
+      {"down before left", {VK_LEFT, VK_DOWN}, 1, 2, 1, 2, 2, Facing::Down},
+      {"into a wall: turns only", {VK_RIGHT}, 1, 2, 1, 2, 1, Facing::Right},
+      {"left edge: turns only", {VK_LEFT}, 1, 0, 1, 0, 1, Facing::Left},
+      {"bottom edge: turns only", {VK_DOWN}, 1, 0, 3, 0, 3, Facing::Down},
+      {"top edge", {VK_UP}, 1, 0, 0, 0, 0, Facing::Up},
+      {"right edge", {VK_RIGHT}, 1, 4, 2, 4, 2, Facing::Right},
+      {"onto the second floor code", {VK_DOWN}, 1, 0, 1, 0, 2, Facing::Down},
+      {"the river blocks in stage 3", {VK_RIGHT}, 3, 1, 3, 1, 3, Facing::Right},
+      {"the river blocks elsewhere", {VK_LEFT}, 1, 3, 3, 3, 3, Facing::Left},
+      {"no key: nothing changes", {}, 1, 2, 1, 2, 1, Facing::Right},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     form->stage_no = c.stage;
     form->hero_x = c.x;
     form->hero_y = c.y;
-    form->hero_dir = 6;
+    form->hero_dir = Facing::Right;
     hold(c.keys);
     const uint32_t before = platform.now;
     form->maze_move();

@@ -24,7 +24,7 @@ class StageFlowTest : public GameTest {
     form->goal_y = 0;
     form->hero_x = 1;
     form->hero_y = 1;
-    form->game_mode = 1;
+    form->game_mode = Mode::Maze;
     form->time_left = 50;
   }
 };
@@ -42,7 +42,7 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
     }
     checked = true;
     EXPECT_FALSE(form->Timer1.Enabled());
-    EXPECT_EQ(form->game_mode, 1);
+    EXPECT_EQ(form->game_mode, Mode::Maze);
     EXPECT_EQ(form->bgm_no, 3);
     EXPECT_EQ(platform.sound.music_opened.size(), opened);  // the music before goes on
     EXPECT_EQ(form->time_left, 220);
@@ -62,7 +62,7 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
   // Begun again (as from CONTINUE) the stage is loaded afresh and everything is reset.
   const int w = form->map_w, h = form->map_h;
   form->hero_x = form->hero_y = 1;
-  form->hero_dir = 4;
+  form->hero_dir = Facing::Left;
   form->time_left = 5;
   form->map_cell[0][0] = 99;
   platform.on_poll = [](TestPlatform& p) { p.repress(VK_Z); };
@@ -71,7 +71,7 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
   EXPECT_EQ(form->hero_y, 14);
   EXPECT_EQ(form->max_x, w - 1);
   EXPECT_EQ(form->max_y, h - 1);
-  EXPECT_EQ(form->hero_dir, 2);
+  EXPECT_EQ(form->hero_dir, Facing::Down);
   EXPECT_EQ(form->time_left, 220);
   EXPECT_NE(form->map_cell[0][0], 99);
 }
@@ -99,7 +99,7 @@ TEST_F(StageFlowTest, GameOverRemembersTheLostStageForContinue) {
     form->game_over();
     EXPECT_TRUE(checked);
     EXPECT_EQ(form->cont_stage, c.cont);
-    EXPECT_EQ(form->game_mode, 0);
+    EXPECT_EQ(form->game_mode, Mode::Title);
     EXPECT_EQ(form->stage_no, 1);
     EXPECT_TRUE(form->Timer1.Enabled());
   }
@@ -131,7 +131,7 @@ TEST_F(StageFlowTest, ClearLeadsThroughTheNextRequestToTheNextStart) {
   EXPECT_TRUE(clear_checked);
   EXPECT_EQ(music.front(), 1);
   EXPECT_EQ(form->stage_no, 2);
-  EXPECT_EQ(form->game_mode, 1);
+  EXPECT_EQ(form->game_mode, Mode::Maze);
   EXPECT_EQ(form->time_left, 220);
   EXPECT_EQ(form->bgm_no, 0);
   EXPECT_TRUE(form->Timer1.Enabled());
@@ -148,7 +148,7 @@ TEST_F(StageFlowTest, ClearingTheFifthStageLeadsToTheBattleAndTheMazeFrameEndsTh
   };
   form->Timer1Timer();
   EXPECT_EQ(form->stage_no, 6);
-  EXPECT_EQ(form->game_mode, 5);
+  EXPECT_EQ(form->game_mode, Mode::BattleTurn);
   EXPECT_EQ(form->time_left, 260);  // no time step ran after the battle had begun
   EXPECT_EQ(form->hero_power, 260);
   EXPECT_TRUE(form->Timer1.Enabled());
@@ -161,7 +161,7 @@ TEST_F(StageFlowTest, WithoutASurfaceTheScreensStopBeforeDrawingOrWaiting) {
   platform.poll_limit = platform.keyboard_reads;  // any wait for a key would throw
 
   form->stage_start();
-  EXPECT_EQ(form->game_mode, 1);
+  EXPECT_EQ(form->game_mode, Mode::Maze);
   EXPECT_EQ(form->hero_x, 1);
   EXPECT_EQ(form->hero_y, 13);
   EXPECT_EQ(form->time_left, 7);  // the limit is set only once the screen shows
@@ -175,7 +175,7 @@ TEST_F(StageFlowTest, WithoutASurfaceTheScreensStopBeforeDrawingOrWaiting) {
   form->game_over();
   EXPECT_EQ(form->bgm_no, 2);
   EXPECT_EQ(form->cont_stage, 3);
-  EXPECT_EQ(form->game_mode, 1);
+  EXPECT_EQ(form->game_mode, Mode::Maze);
   EXPECT_FALSE(form->Timer1.Enabled());
 }
 
@@ -193,7 +193,7 @@ TEST_F(StageFlowTest, AMapErrorIsShownAndTheGameGoesBackToTheTitle) {
   loop.run_frame_step();  // goal, clear, the request of stage 2, and its start fails
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].find("ファイル map/lmza2.lzm は開けません"), std::string::npos);
-  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->game_mode, Mode::Title);
   EXPECT_TRUE(form->Timer1.Enabled());
 }
 

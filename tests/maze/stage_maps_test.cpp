@@ -32,7 +32,7 @@ TEST_F(StageMapsTest, EveryMapFitsItsStageAndIsWonWithTimeToSpare) {
 
     form->hero_x = row.start_x;
     form->hero_y = row.start_y;
-    const std::vector<int> path = solve_stage(*form);
+    const std::vector<Facing> path = solve_stage(*form);
     ASSERT_FALSE(path.empty()) << "the goal cannot be reached";
     EXPECT_LE(2 * static_cast<int>(path.size()), row.time_limit);
   }

@@ -58,7 +58,7 @@ class StagePlayersTest : public GameTest {
   int play(MazePlayer& player) {
     form->hero_x = row->start_x;
     form->hero_y = row->start_y;
-    form->hero_dir = 2;
+    form->hero_dir = Facing::Down;
     bool moving = false;
     platform.on_poll = [&](TestPlatform&) {
       if (moving) throw ClearShown{};  // only the clear screen reads the keys inside a move
@@ -68,7 +68,7 @@ class StagePlayersTest : public GameTest {
       for (; frame <= row->time_limit; ++frame) {
         const int dir = player.key(view());
         platform.release_all();
-        if (dir) platform.press(direction_key(dir));
+        if (dir) platform.press(direction_key(static_cast<Facing>(dir)));
         form->Input1.Update();
         moving = true;
         form->maze_move();

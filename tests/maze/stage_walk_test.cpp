@@ -23,10 +23,10 @@ TEST_F(StageWalkTest, EveryStageIsWalkedFromItsStartScreenToItsClear) {
   for (int stage = 1; stage <= 5; ++stage) {
     SCOPED_TRACE(testing::Message() << "stage " << stage);
     start_stage(stage);
-    ASSERT_EQ(form->game_mode, 1);
+    ASSERT_EQ(form->game_mode, Mode::Maze);
     ASSERT_TRUE(form->Timer1.Enabled());
     const int limit = stage_row(stage)->time_limit;
-    const std::vector<int> path = solve_stage(*form);
+    const std::vector<Facing> path = solve_stage(*form);
     ASSERT_FALSE(path.empty());
 
     int frames = 0;
@@ -37,13 +37,13 @@ TEST_F(StageWalkTest, EveryStageIsWalkedFromItsStartScreenToItsClear) {
       }
     };
     try {
-      for (int dir : path) {
+      for (Facing dir : path) {
         platform.release_all();
         platform.press(direction_key(dir));
         ++frames;
         form->Timer1Timer();
         if (frames == 12) save_frame("maze_view_" + std::to_string(stage));
-        ASSERT_EQ(form->game_mode, 1) << "left the maze after " << frames << " frames";
+        ASSERT_EQ(form->game_mode, Mode::Maze) << "left the maze after " << frames << " frames";
       }
       FAIL() << "the walk ended without the clear screen";
     } catch (const ClearShown&) {
@@ -67,7 +67,7 @@ TEST_F(StageWalkTest, TheRiverOfStage3FlowsByTheBridge) {
   for (int n : {4, 20}) {
     form->scroll_count = n - 1;
     form->maze_draw();
-    save_frame("maze_view_3_river_scroll_" + std::to_string(n));
+    expect_golden("maze_river_" + std::to_string(n));
     EXPECT_TRUE(shows_tile_rows(*form, x, y, 21, 32 - n, n));
     EXPECT_TRUE(shows_tile_rows(*form, x, y + n, 21, 0, 32 - n));
   }
@@ -90,7 +90,7 @@ TEST_F(StageWalkTest, AStageLeftAloneEndsInItsLastFrame) {
     if (!over) ++frames;
   }
   EXPECT_TRUE(over);
-  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->game_mode, Mode::Title);
   EXPECT_EQ(form->cont_stage, 1);
 }
 

@@ -51,7 +51,7 @@ TEST_F(TimeTickTest, TimeRunningOutEndsTheGameAndRemembersTheStage) {
   form->time_tick();
   EXPECT_TRUE(checked);
   EXPECT_EQ(form->time_left, 0);
-  EXPECT_EQ(form->game_mode, 0);  // back on the title
+  EXPECT_EQ(form->game_mode, Mode::Title);  // back on the title
   EXPECT_EQ(form->stage_no, 1);
   EXPECT_EQ(form->cont_stage, 3);
   EXPECT_TRUE(form->Timer1.Enabled());

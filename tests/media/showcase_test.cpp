@@ -7,7 +7,7 @@
 #include "media/cp932.h"
 #include "media/sprite_list.h"
 #include "media/surface.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ class Player {
 
   void poll(TestPlatform& p) {
     p.release_all();
-    p.tick_per_call = f_.game_mode == 25 ? 10 : 1;  // the ending reveals one character per 350 ms
+    p.tick_per_call = f_.game_mode == Mode::Ending ? 10 : 1;  // the ending reveals one character per 350 ms
     note_mode();
     if (!f_.Timer1.Enabled()) {  // inside a scene or a stage screen: confirm and hurry
       p.press(VK_Z);
@@ -25,17 +25,17 @@ class Player {
       return;
     }
     switch (f_.game_mode) {
-      case 0: choose_menu(p); break;
-      case 1: walk(p); break;
-      case 5: choose_command(p); break;
-      case 9: answer_boss(p); break;
-      case 13: case 21: case 24: case 28: p.press(VK_Z); break;
-      case 23: p.press(VK_X); break;
+      case Mode::Title: choose_menu(p); break;
+      case Mode::Maze: walk(p); break;
+      case Mode::BattleTurn: choose_command(p); break;
+      case Mode::HeroMessageWait: answer_boss(p); break;
+      case Mode::BossMessageWait: case Mode::BeatenWait: case Mode::DefeatLinesWait: case Mode::EndingWait: p.press(VK_Z); break;
+      case Mode::DefeatLines: p.press(VK_X); break;
       default: break;  // the reveals and effects run by themselves
     }
   }
 
-  std::vector<int> modes;    // every mode the game went through, in order
+  std::vector<Mode> modes;   // every mode the game went through, in order
   int battle_power = -1;     // the power the fifth stage left
   BattlePlan plan;           // the plan made when the battle began
   std::vector<int> stage_time_left;  // the time left as each goal is reached
@@ -43,7 +43,7 @@ class Player {
  private:
   void note_mode() {
     if (!modes.empty() && modes.back() == f_.game_mode) return;
-    if (!modes.empty() && modes.back() == 0 && menu_at_ < menu_.size()) ++menu_at_;  // the title was left
+    if (!modes.empty() && modes.back() == Mode::Title && menu_at_ < menu_.size()) ++menu_at_;  // the title was left
     modes.push_back(f_.game_mode);
   }
 
@@ -59,7 +59,7 @@ class Player {
 
   // One step of a shortest walk to the goal, worked out afresh from where the hero stands.
   void walk(TestPlatform& p) {
-    std::vector<int> way = solve_stage(f_);
+    std::vector<Facing> way = solve_stage(f_);
     if (way.empty()) return;
     if (way.size() == 1) stage_time_left.push_back(f_.time_left);  // this frame's move reaches the goal
     p.press(direction_key(way.front()));
@@ -82,7 +82,7 @@ class Player {
   // The flash under the cursor when the boss is about to use his mist dazzles him.
   void answer_boss(TestPlatform& p) { move_cursor_to(p, f_.cmd_pos, f_.boss_turn == 4 ? 2 : f_.cmd_pos, VK_Z); }
 
-  size_t exchanges_seen() const { return static_cast<size_t>(std::count(modes.begin(), modes.end(), 5)); }
+  size_t exchanges_seen() const { return static_cast<size_t>(std::count(modes.begin(), modes.end(), Mode::BattleTurn)); }
 
   Tlm1_form& f_;
   std::vector<int> menu_;
@@ -98,7 +98,7 @@ class FullGameTest : public GameTest {
   void play(Player& player, const std::function<bool()>& done) {
     play_from_launcher([&](TestPlatform& p) { player.poll(p); }, done);
   }
-  bool seen(const std::vector<int>& modes, std::initializer_list<int> run) {
+  bool seen(const std::vector<Mode>& modes, std::initializer_list<Mode> run) {
     return std::search(modes.begin(), modes.end(), run.begin(), run.end()) != modes.end();
   }
 };
@@ -107,16 +107,16 @@ TEST_F(FullGameTest, FromTheLauncherThroughTheOpeningFiveStagesAndTheBossToTheCr
   Player player(*form, {0, 1}, true);  // OPENING, then START
   bool saved_window = false, saved_ending = false;
   play(player, [&] {
-    if (form->game_mode == 13 && !saved_window) save_frame("game_battle_window"), saved_window = true;
-    if (form->game_mode == 28 && !saved_ending) save_frame("game_ending"), saved_ending = true;
-    return saved_ending && form->game_mode == 0 && form->Timer1.Enabled();
+    if (form->game_mode == Mode::BossMessageWait && !saved_window) save_frame("game_battle_window"), saved_window = true;
+    if (form->game_mode == Mode::EndingWait && !saved_ending) save_frame("game_ending"), saved_ending = true;
+    return saved_ending && form->game_mode == Mode::Title && form->Timer1.Enabled();
   });
-  EXPECT_TRUE(seen(player.modes, {0, 3, 0, 2, 1}));  // the opening, back to the title, START
+  EXPECT_TRUE(seen(player.modes, {Mode::Title, Mode::OpeningChosen, Mode::Title, Mode::StartChosen, Mode::Maze}));  // the opening, back to the title, START
   ASSERT_EQ(player.stage_time_left.size(), 5u);
   EXPECT_EQ(player.battle_power, player.stage_time_left.back());
   ASSERT_GT(player.plan.power_left, 0) << "the fifth stage left too little power: " << player.battle_power;
   EXPECT_EQ(form->hero_power, player.plan.power_left);  // the game's own rules gave what the plan foretold
-  EXPECT_TRUE(seen(player.modes, {6, 20, 21, 22, 23, 24, 25, 28, 0}));
+  EXPECT_TRUE(seen(player.modes, {Mode::HeroStrike, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending, Mode::EndingWait, Mode::Title}));
   EXPECT_EQ(form->cont_stage, 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(FullGameTest, LostBattleLetsContinueStartTheFifthStage) {
   int lost_at = -1;
   play(player, [&] {
     if (lost_at < 0 && form->cont_stage == 5) lost_at = static_cast<int>(player.modes.size());
-    return lost_at >= 0 && form->game_mode == 1 && form->Timer1.Enabled();
+    return lost_at >= 0 && form->game_mode == Mode::Maze && form->Timer1.Enabled();
   });
   EXPECT_EQ(form->hero_power, 0);
   EXPECT_GT(form->boss_life, 0);
@@ -133,7 +133,7 @@ TEST_F(FullGameTest, LostBattleLetsContinueStartTheFifthStage) {
   EXPECT_EQ(form->time_left, 500);  // the fifth stage from its start, before its first frame
   EXPECT_EQ(form->hero_x, form->start_x);
   EXPECT_EQ(form->hero_y, form->start_y);
-  EXPECT_TRUE(seen(player.modes, {11, 13, 0, 2, 1}));  // game over after the boss's lines, CONTINUE
+  EXPECT_TRUE(seen(player.modes, {Mode::BossMessage, Mode::BossMessageWait, Mode::Title, Mode::StartChosen, Mode::Maze}));  // game over after the boss's lines, CONTINUE
 }
 
 }  // namespace

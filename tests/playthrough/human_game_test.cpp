@@ -15,19 +15,21 @@
 
 namespace {
 
+bool in_battle(Mode m) { return m >= Mode::BattleTurn && m <= Mode::DefeatLinesWait; }
+
 class Person {
  public:
   Person(Tlm1_form& form, uint32_t seed) : f_(form), rng_(seed), seed_(seed) {}
 
   void poll(TestPlatform& p) {
-    if (f_.game_mode == 5 && (last_mode_ < 5 || last_mode_ > 24)) battle_power.push_back(f_.hero_power);
+    if (f_.game_mode == Mode::BattleTurn && !in_battle(last_mode_)) battle_power.push_back(f_.hero_power);
     last_mode_ = f_.game_mode;
-    if (f_.game_mode == 1 && f_.Timer1.Enabled()) return walk(p);
+    if (f_.game_mode == Mode::Maze && f_.Timer1.Enabled()) return walk(p);
     if (walker_) {  // the maze is over: let go of the arrows
       for (int vk : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) p.release(vk);
       walker_.reset();
     }
-    if (f_.game_mode == 28) saw_credits = true;
+    if (f_.game_mode == Mode::EndingWait) saw_credits = true;
     answer(p);
   }
 
@@ -42,15 +44,17 @@ class Person {
   int wanted_key() {
     if (!f_.Timer1.Enabled()) return VK_Z;  // a scene or a stage screen waits for a confirm
     switch (f_.game_mode) {
-      case 0: {  // START; after a lost game, CONTINUE
+      case Mode::Title: {  // START; after a lost game, CONTINUE
         const int target = f_.cont_stage > 0 ? 2 : 1;
         return f_.menu_pos < target ? VK_DOWN : f_.menu_pos > target ? VK_UP : VK_Z;
       }
-      case 5: {
+      case Mode::BattleTurn: {
         const int target = plain_command(f_.boss_turn, f_.slept);
         return f_.cmd_pos < target ? VK_DOWN : f_.cmd_pos > target ? VK_UP : VK_Z;
       }
-      case 9: case 13: case 21: case 24: case 28: return VK_Z;  // the cursor stays where it is
+      case Mode::HeroMessageWait: case Mode::BossMessageWait: case Mode::BeatenWait: case Mode::DefeatLinesWait:
+      case Mode::EndingWait:
+        return VK_Z;  // the cursor stays where it is
       default: return 0;
     }
   }
@@ -59,7 +63,7 @@ class Person {
   // picture itself (it stands still once the text is out), elsewhere what the frames show.
   long situation(const TestPlatform& p) const {
     if (!f_.Timer1.Enabled()) return 1'000'000L + p.presents;
-    return f_.game_mode * 100L + f_.menu_pos * 10 + f_.cmd_pos;
+    return static_cast<int>(f_.game_mode) * 100L + f_.menu_pos * 10 + f_.cmd_pos;
   }
 
   void answer(TestPlatform& p) {
@@ -116,8 +120,8 @@ class Person {
       }
     const int dir = walker_->key(v);
     for (int vk : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT})
-      if (!dir || vk != direction_key(dir)) p.release(vk);
-    if (dir) p.press(direction_key(dir));
+      if (!dir || vk != direction_key(static_cast<Facing>(dir))) p.release(vk);
+    if (dir) p.press(direction_key(static_cast<Facing>(dir)));
   }
 
   Tlm1_form& f_;
@@ -126,7 +130,7 @@ class Person {
   long seen_ = -1;
   uint32_t seen_at_ = 0, last_release_ = 0, last_poll_ = 0;
   bool acted_ = false;
-  int last_mode_ = 0;
+  Mode last_mode_ = Mode::Title;
   std::unique_ptr<MazePlayer> walker_;
   int walker_stage_ = 0, walker_entry_ = 0;
 };
@@ -142,7 +146,7 @@ TEST_F(HumanGameTest, APersonWithHumanHandsPlaysFromTheLauncherToTheCreditsWitho
     Person person(*form, seed);
     platform.poll_limit = 60'000'000;
     play_from_launcher([&](TestPlatform& p) { person.poll(p); },
-                       [&] { return person.saw_credits && form->game_mode == 0 && form->Timer1.Enabled(); });
+                       [&] { return person.saw_credits && form->game_mode == Mode::Title && form->Timer1.Enabled(); });
     ASSERT_FALSE(person.battle_power.empty());
     EXPECT_GE(person.battle_power.back(), 200) << "the fifth stage as walked by a person who has learnt it";
     EXPECT_EQ(person.battle_power.size(), 1u) << "the boss beaten at the first try";

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <memory>
 #include <random>
 #include <set>
@@ -28,7 +29,7 @@
 
 #include "app/form.h"
 #include "app/message_loop.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "tests/support/maze_solver.h"
 
 namespace {
@@ -78,8 +79,8 @@ class Monkey {
       last_time_left_ = f.time_left;
       ms = 35;  // one frame's step, then look again
     }
-    const std::vector<int> way =
-        walking(f) && std::bernoulli_distribution(skill_)(rng_) ? solve_stage(f) : std::vector<int>{};
+    const std::vector<Facing> way =
+        walking(f) && std::bernoulli_distribution(skill_)(rng_) ? solve_stage(f) : std::vector<Facing>{};
     if (!way.empty()) {
       p.press(direction_key(way.front()));
     } else if (on_opening(f) && std::bernoulli_distribution(0.5)(rng_)) {
@@ -96,8 +97,8 @@ class Monkey {
  private:
   std::mt19937 rng_;
   std::discrete_distribution<size_t> pick_;
-  static bool walking(const Tlm1_form& f) { return f.game_mode == 1 && f.Timer1.Enabled(); }
-  static bool on_opening(const Tlm1_form& f) { return f.game_mode == 0 && f.Timer1.Enabled() && f.menu_pos == 0; }
+  static bool walking(const Tlm1_form& f) { return f.game_mode == Mode::Maze && f.Timer1.Enabled(); }
+  static bool on_opening(const Tlm1_form& f) { return f.game_mode == Mode::Title && f.Timer1.Enabled() && f.menu_pos == 0; }
 
   double skill_ = 0.5;
   int32_t last_time_left_ = 0;
@@ -133,8 +134,10 @@ void forget_test_records(TestAudio& audio) {
 
 // What must hold whenever the game can be looked at; empty when it does.
 std::string broken_state(const Tlm1_form& f) {
-  static const std::set<int32_t> modes = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13, 20, 21, 22, 23, 24, 25, 28};
-  if (!modes.count(f.game_mode)) return "game_mode " + std::to_string(f.game_mode);
+  static const std::set<Mode> modes = {
+      Mode::Title, Mode::Maze, Mode::StartChosen, Mode::OpeningChosen, Mode::EndChosen, Mode::BattleTurn, Mode::HeroStrike, Mode::HeroMessage, Mode::HeroMessageWait, Mode::BossStrike,
+      Mode::BossMessage, Mode::BossMessageWait, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending, Mode::EndingWait};
+  if (!modes.count(f.game_mode)) return "game_mode " + std::to_string(static_cast<int32_t>(f.game_mode));
   if (f.menu_pos < 0 || f.menu_pos > 3) return "menu_pos " + std::to_string(f.menu_pos);
   if (f.cmd_pos < 0 || f.cmd_pos > 4) return "cmd_pos " + std::to_string(f.cmd_pos);
   if (f.hero_power < 0) return "hero_power " + std::to_string(f.hero_power);
@@ -151,10 +154,10 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
   std::string broken;
   long checks = 0;
 
-  std::map<int32_t, long> steps_in_mode;
+  std::map<Mode, long> steps_in_mode;
   std::set<int32_t> stages_entered;
   long battles = 0, endings = 0;
-  int32_t last_mode = -1;
+  std::optional<Mode> last_mode;
   int runs = 0;
   uint64_t elapsed = 0;
   uint32_t last_now = platform.now;
@@ -188,11 +191,11 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
       elapsed += platform.now - last_now;
       last_now = platform.now;
       ++steps_in_mode[f.game_mode];
-      if (f.game_mode == 1) stages_entered.insert(f.stage_no);
+      if (f.game_mode == Mode::Maze) stages_entered.insert(f.stage_no);
       if (f.game_mode != last_mode) {
-        battles += f.game_mode == 5 && last_mode == 0;  // the title's shortcut
-        battles += f.game_mode == 5 && last_mode == 1;  // the fifth stage's clear
-        endings += f.game_mode == 25;
+        battles += f.game_mode == Mode::BattleTurn && last_mode == Mode::Title;  // the title's shortcut
+        battles += f.game_mode == Mode::BattleTurn && last_mode == Mode::Maze;  // the fifth stage's clear
+        endings += f.game_mode == Mode::Ending;
         last_mode = f.game_mode;
       }
       if (broken.empty()) broken = broken_state(f);
@@ -216,7 +219,7 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
   ASSERT_TRUE(broken.empty()) << broken << " after " << elapsed / 1000 << " s of virtual time (seed " << seed << ")";
 
   std::string modes;
-  for (const auto& [m, n] : steps_in_mode) modes += " " + std::to_string(m) + ":" + std::to_string(n);
+  for (const auto& [m, n] : steps_in_mode) modes += " " + std::to_string(static_cast<int32_t>(m)) + ":" + std::to_string(n);
   std::printf("monkey: %ld min virtual, seed %u, %d runs from the launcher, %ld checks, %zu stages entered, "
               "%ld battles, %ld endings\n        frame steps by mode%s\n        heap %zu KiB after warming up, peak %zu KiB after\n",
               minutes, seed, runs, checks, stages_entered.size(), battles, endings, modes.c_str(), heap_baseline / 1024,
@@ -225,7 +228,7 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
   // caches filled late (the ending's text first shown after the warm-up) stay well below it.
   if (minutes >= 30)  // a short run has not warmed up
     EXPECT_LT(heap_peak, heap_baseline + (1u << 20)) << "memory grew while the game was played";
-  EXPECT_GT(steps_in_mode[1], 0) << "the monkey never walked a maze";
+  EXPECT_GT(steps_in_mode[Mode::Maze], 0) << "the monkey never walked a maze";
 }
 
 }  // namespace

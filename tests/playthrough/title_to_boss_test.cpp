@@ -35,8 +35,8 @@ class StoryPlayer {
       return;
     }
     held_ = false;
-    if (f_.game_mode == 0) choose_menu(p);
-    if (f_.game_mode == 1 && f_.stage_no != idle_in_stage_) walk(p);
+    if (f_.game_mode == Mode::Title) choose_menu(p);
+    if (f_.game_mode == Mode::Maze && f_.stage_no != idle_in_stage_) walk(p);
   }
 
   // Confirms made in the chains, by (stage, music playing while the game waited).
@@ -56,7 +56,7 @@ class StoryPlayer {
   }
 
   void walk(TestPlatform& p) {
-    const std::vector<int> path = solve_stage(f_);
+    const std::vector<Facing> path = solve_stage(f_);
     if (!path.empty()) p.press(direction_key(path.front()));
   }
 
@@ -85,7 +85,7 @@ TEST_F(TitleToBossTest, StartLeadsThroughEveryRequestAndStageToTheBoss) {
       saved = true;
     }
   };
-  play(player, [&] { return form->game_mode == 5 && form->Timer1.Enabled(); });
+  play(player, [&] { return form->game_mode == Mode::BattleTurn && form->Timer1.Enabled(); });
   for (int stage = 1; stage <= 5; ++stage) {
     EXPECT_EQ((player.confirms[{stage, 3}]), kRequestBlocks[stage - 1] + 1) << "stage " << stage;  // + start screen
     EXPECT_EQ((player.confirms[{stage, 1}]), 1) << "stage " << stage;  // its clear screen
@@ -99,7 +99,7 @@ TEST_F(TitleToBossTest, StartLeadsThroughEveryRequestAndStageToTheBoss) {
 
 TEST_F(TitleToBossTest, ContinueAfterLosingStageThreeReplaysItsRequest) {
   StoryPlayer player(*form, {1, 2}, 3);  // START; stand still in stage 3; then CONTINUE
-  play(player, [&] { return form->cont_stage == 3 && form->game_mode == 1 && form->Timer1.Enabled(); });
+  play(player, [&] { return form->cont_stage == 3 && form->game_mode == Mode::Maze && form->Timer1.Enabled(); });
   EXPECT_EQ((player.confirms[{3, 2}]), 1);                           // the game-over screen
   EXPECT_EQ((player.confirms[{3, 3}]), 2 * (kRequestBlocks[2] + 1));  // the request, twice
   EXPECT_EQ((player.confirms[{1, 3}]), kRequestBlocks[0] + 1);        // stage 1 only once

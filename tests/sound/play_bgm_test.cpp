@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/form.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 
 #include "media/errors.h"
 #include "media/form_data.h"
-#include "media/sdl_audio.h"
+#include "media/sdl/sdl_audio.h"
 #include "media/sound.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/form.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 
 struct ConfirmDriver {
   int confirms = 0;

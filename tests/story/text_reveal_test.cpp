@@ -93,17 +93,17 @@ TEST_F(TextRevealTest, MessageWindowLineTakesFifteenFramesAndShowsSixtyBytes) {
   form->line_x = 10;
   form->line_y = 300;
   form->msg_row = form->msg_char = 0;
-  form->game_mode = 7;
+  form->game_mode = Mode::HeroMessage;
   form->boss_life = 100;
   form->hero_power = 50;
   for (int frame = 1; frame <= 29; ++frame) {
     form->msg_step();
-    ASSERT_EQ(form->game_mode, 7) << "frame " << frame;
+    ASSERT_EQ(form->game_mode, Mode::HeroMessage) << "frame " << frame;
   }
   EXPECT_EQ(form->msg_row, 1);
   EXPECT_EQ(form->msg_char, 14);
   form->msg_step();
-  EXPECT_EQ(form->game_mode, 9);
+  EXPECT_EQ(form->game_mode, Mode::HeroMessageWait);
   EXPECT_EQ(form->msg_row, 2);
   EXPECT_EQ(form->msg_char, 0);
   EXPECT_EQ(form->line_y, 340);
@@ -116,25 +116,25 @@ TEST_F(TextRevealTest, LostBattleWindowGoesToGameOverOnlyOnTheCompletingFrame) {
   form->msg_color[0] = rgb(0, 255, 255);
   form->line_count = 1;
   form->msg_row = form->msg_char = 0;
-  form->game_mode = 11;
+  form->game_mode = Mode::BossMessage;
   form->stage_no = 6;
   form->boss_life = 120;
   form->hero_power = 0;
   for (int frame = 1; frame <= 14; ++frame) form->msg_step();
-  EXPECT_EQ(form->game_mode, 11);
+  EXPECT_EQ(form->game_mode, Mode::BossMessage);
   EXPECT_EQ(form->cont_stage, 0);
   drive_confirms();
   form->msg_step();
   EXPECT_EQ(driver.confirms, 1);  // the game-over screen's confirm
   EXPECT_EQ(form->cont_stage, 5);
-  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->game_mode, Mode::Title);
 }
 
 TEST_F(TextRevealTest, DefeatLinesWaitPerPieceAndHurryWithX) {
   form->msg_line[0] = sj("にゃー");
   form->line_count = 1;
   form->msg_row = form->msg_char = 0;
-  form->game_mode = 23;
+  form->game_mode = Mode::DefeatLines;
   form->boss_life = 0;
   uint32_t t = platform.now;
   form->msg_step();
@@ -147,7 +147,7 @@ TEST_F(TextRevealTest, DefeatLinesWaitPerPieceAndHurryWithX) {
 
 TEST_F(TextRevealTest, EndingBreaksThePageAfterTheSixthLineAndEndsAfterTheTenth) {
   form->ending_scene();
-  ASSERT_EQ(form->game_mode, 25);
+  ASSERT_EQ(form->game_mode, Mode::Ending);
   form->msg_line[0] = sj("あいうえおか") + "Q";  // 13 bytes: six characters, then on
   for (int i = 1; i < 10; ++i) form->msg_line[i] = sj("■");
   platform.tick_per_call = 0;
@@ -172,9 +172,9 @@ TEST_F(TextRevealTest, EndingBreaksThePageAfterTheSixthLineAndEndsAfterTheTenth)
   EXPECT_EQ(form->line_y, 100);
   EXPECT_EQ(count_color(rgb(255, 255, 255), 0, 0, 640, 480), 0);  // a fresh, black page
   for (int row = 6; row <= 8; ++row) frame(true);
-  EXPECT_EQ(form->game_mode, 25);
+  EXPECT_EQ(form->game_mode, Mode::Ending);
   frame(true);
-  EXPECT_EQ(form->game_mode, 28);
+  EXPECT_EQ(form->game_mode, Mode::EndingWait);
   EXPECT_EQ(form->msg_row, 10);
 }
 

@@ -31,7 +31,7 @@ TEST_F(TitleTest, CursorStopsAtBothEndsAndUpThenDownInOneFrame) {
     form->menu_pos = c.from;
     frame_with(c.keys);
     EXPECT_EQ(form->menu_pos, c.to) << "from " << c.from;
-    EXPECT_EQ(form->game_mode, 0);
+    EXPECT_EQ(form->game_mode, Mode::Title);
   }
 }
 
@@ -44,7 +44,7 @@ TEST_F(TitleTest, FramesComeAtTheTitlePace) {
 TEST_F(TitleTest, GreyContinueOnlyClicks) {
   form->menu_pos = 2;
   frame_with({VK_Z});
-  EXPECT_EQ(form->game_mode, 0);
+  EXPECT_EQ(form->game_mode, Mode::Title);
   EXPECT_EQ(form->stage_no, 1);
   EXPECT_FALSE(form->close_requested);
   EXPECT_TRUE(form->Timer1.Enabled());
@@ -54,17 +54,17 @@ TEST_F(TitleTest, GreyContinueOnlyClicks) {
   for (int y = 324; y < 344; ++y)
     for (int x = 260; x < 400; ++x) grey += form->surf().pixel(x, y) == px(rgb(128, 128, 128));
   EXPECT_GT(grey, 0);
-  save_frame("title");
+  expect_golden("title");
 }
 
 TEST_F(TitleTest, EndAndEscCloseTheWindow) {
   form->menu_pos = 3;
   frame_with({VK_Z});
-  EXPECT_EQ(form->game_mode, 4);
+  EXPECT_EQ(form->game_mode, Mode::EndChosen);
   EXPECT_TRUE(form->close_requested);
 
   form->close_requested = false;
-  form->game_mode = 0;
+  form->game_mode = Mode::Title;
   form->menu_pos = 1;
   frame_with({VK_ESCAPE});
   EXPECT_TRUE(form->close_requested);
@@ -73,7 +73,7 @@ TEST_F(TitleTest, EndAndEscCloseTheWindow) {
 TEST_F(TitleTest, EndShortcutStartsTheEndingWithoutAConfirm) {
   form->menu_pos = 3;
   frame_with({VK_E, VK_F});
-  EXPECT_EQ(form->game_mode, 25);
+  EXPECT_EQ(form->game_mode, Mode::Ending);
   EXPECT_EQ(form->bgm_no, 4);
   EXPECT_FALSE(form->close_requested);
 }
@@ -88,7 +88,7 @@ TEST_F(TitleTest, OpeningShortcutLeavesTheBattleSetUp) {
   platform.release_all();
   form->title_input();
   EXPECT_EQ(driver.confirms, 7);  // six blocks and the extra confirm before the fight
-  EXPECT_EQ(form->game_mode, 5);
+  EXPECT_EQ(form->game_mode, Mode::BattleTurn);
   EXPECT_TRUE(form->Timer1.Enabled());
 }
 
@@ -107,7 +107,7 @@ TEST_F(TitleTest, ContinueAfterALostGameStartsThatStage) {
   platform.release_all();  // the scene's waits must see fresh presses
   form->title_input();
   EXPECT_EQ(form->stage_no, 3);
-  EXPECT_EQ(form->game_mode, 1);  // the scene and the start screen ran inside the call
+  EXPECT_EQ(form->game_mode, Mode::Maze);  // the scene and the start screen ran inside the call
   EXPECT_EQ(driver.confirms, 6 + 1);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/message_loop.h"
+#include "tests/support/golden.h"
 
 void GameTest::SetUp() {
   form = std::make_unique<Tlm1_form>(platform);
@@ -14,6 +15,11 @@ void GameTest::SetUp() {
 void GameTest::save_frame(const std::string& name) {
   std::filesystem::create_directories("build-test/frames");
   save_ppm("build-test/frames/" + name + ".ppm", form->surf().pixels(), form->surf().Width(), form->surf().Height());
+}
+
+void GameTest::expect_golden(const std::string& name) {
+  const std::string failure = compare_golden(form->surf().pixels(), form->surf().Width(), form->surf().Height(), name);
+  EXPECT_TRUE(failure.empty()) << failure;
 }
 
 void GameTest::play_from_launcher(std::function<void(TestPlatform&)> driver, const std::function<bool()>& done) {

@@ -6,9 +6,10 @@
 namespace {
 
 struct Step {
-  int dx, dy, dir;
+  int dx, dy;
+  Facing dir;
 };
-constexpr Step steps[] = {{0, -1, 8}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 6}};
+constexpr Step steps[] = {{0, -1, Facing::Up}, {0, 1, Facing::Down}, {-1, 0, Facing::Left}, {1, 0, Facing::Right}};
 
 bool enterable(const Tlm1_form& f, int x, int y) {
   if (x < 0 || y < 0 || x >= f.map_w || y >= f.map_h) return false;
@@ -18,11 +19,11 @@ bool enterable(const Tlm1_form& f, int x, int y) {
 
 }  // namespace
 
-std::vector<int> solve_stage_from(const Tlm1_form& f, int x0, int y0) {
+std::vector<Facing> solve_stage_from(const Tlm1_form& f, int x0, int y0) {
   const int w = f.map_w, h = f.map_h;
   if (x0 < 0 || y0 < 0 || x0 >= w || y0 >= h) return {};
   auto at = [w](int x, int y) { return static_cast<size_t>(y) * w + x; };
-  std::vector<int> came(static_cast<size_t>(w) * h, -1);  // the direction that reached a cell
+  std::vector<int> came(static_cast<size_t>(w) * h, -1);  // the facing (as its number) that reached a cell
   std::deque<std::pair<int, int>> queue{{x0, y0}};
   came[at(x0, y0)] = 0;
   while (!queue.empty()) {
@@ -32,7 +33,7 @@ std::vector<int> solve_stage_from(const Tlm1_form& f, int x0, int y0) {
     for (const Step& s : steps) {
       const int nx = x + s.dx, ny = y + s.dy;
       if (enterable(f, nx, ny) && came[at(nx, ny)] < 0) {
-        came[at(nx, ny)] = s.dir;
+        came[at(nx, ny)] = static_cast<int>(s.dir);
         queue.emplace_back(nx, ny);
       }
     }
@@ -40,9 +41,9 @@ std::vector<int> solve_stage_from(const Tlm1_form& f, int x0, int y0) {
   if (f.goal_x < 0 || f.goal_y < 0 || f.goal_x >= w || f.goal_y >= h) return {};
   if (f.goal_x == x0 && f.goal_y == y0) return {};
   if (came[at(f.goal_x, f.goal_y)] < 0) return {};
-  std::vector<int> path;
+  std::vector<Facing> path;
   for (int x = f.goal_x, y = f.goal_y; !(x == x0 && y == y0);) {
-    const int dir = came[at(x, y)];
+    const Facing dir = static_cast<Facing>(came[at(x, y)]);
     path.push_back(dir);
     const Step& s = *std::find_if(std::begin(steps), std::end(steps), [dir](const Step& t) { return t.dir == dir; });
     x -= s.dx;
@@ -52,13 +53,13 @@ std::vector<int> solve_stage_from(const Tlm1_form& f, int x0, int y0) {
   return path;
 }
 
-std::vector<int> solve_stage(const Tlm1_form& f) { return solve_stage_from(f, f.hero_x, f.hero_y); }
+std::vector<Facing> solve_stage(const Tlm1_form& f) { return solve_stage_from(f, f.hero_x, f.hero_y); }
 
-int direction_key(int dir) {
+int direction_key(Facing dir) {
   switch (dir) {
-    case 8: return VK_UP;
-    case 2: return VK_DOWN;
-    case 4: return VK_LEFT;
+    case Facing::Up: return VK_UP;
+    case Facing::Down: return VK_DOWN;
+    case Facing::Left: return VK_LEFT;
     default: return VK_RIGHT;
   }
 }

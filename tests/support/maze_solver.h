@@ -6,10 +6,10 @@
 
 #include "app/form.h"
 
-// The directions (8 up, 2 down, 4 left, 6 right) of a shortest walk from the hero's cell to
+// The facings of a shortest walk from the hero's cell to
 // the goal; empty when the hero stands on the goal or the goal cannot be reached.
-std::vector<int> solve_stage(const Tlm1_form& form);
+std::vector<Facing> solve_stage(const Tlm1_form& form);
 // The same from any cell (x, y) of the loaded map.
-std::vector<int> solve_stage_from(const Tlm1_form& form, int x, int y);
-// The virtual key of a direction (VK_UP for 8, ...).
-int direction_key(int dir);
+std::vector<Facing> solve_stage_from(const Tlm1_form& form, int x, int y);
+// The virtual key that turns the hero that way (VK_UP for Facing::Up, ...).
+int direction_key(Facing dir);

@@ -4,11 +4,12 @@
 //   shoot OUT_DIR      (run from the repository root: the game reads pic/, map/, bgm/)
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/message_loop.h"
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 #include "tests/support/maze_solver.h"
 
 namespace {
@@ -42,18 +43,18 @@ class Shooter {
     mode_ = f_.game_mode;
     if (new_frame) ++frames_in_mode_;
 
-    if (f_.game_mode == 1 && !best_frame_.empty() && !taken("scene")) {  // the scene is over
+    if (f_.game_mode == Mode::Maze && !best_frame_.empty() && !taken("scene")) {  // the scene is over
       std::swap(p.frame, best_frame_);
       save("scene");
       std::swap(p.frame, best_frame_);
     }
     if (!f_.Timer1.Enabled()) return in_scene(p);
     switch (f_.game_mode) {
-      case 0: title(p); break;
-      case 1: maze(p); break;
-      case 5: p.press(VK_Z); break;  // the first command, a punch
-      case 9: p.press(VK_Z); break;
-      case 13:
+      case Mode::Title: title(p); break;
+      case Mode::Maze: maze(p); break;
+      case Mode::BattleTurn: p.press(VK_Z); break;  // the first command, a punch
+      case Mode::HeroMessageWait: p.press(VK_Z); break;
+      case Mode::BossMessageWait:
         if (frames_in_mode_ >= 2 && !taken("battle")) save("battle");
         break;
       default: break;
@@ -65,7 +66,7 @@ class Shooter {
   // reveal's own pace, the rest is hurried. A block is complete when the game reads the keys
   // again and again without presenting: it waits for the confirm.
   void in_scene(TestPlatform& p) {
-    const bool chosen_scene = f_.game_mode == 2 && f_.stage_no == kSceneStage && !taken("scene");
+    const bool chosen_scene = f_.game_mode == Mode::StartChosen && f_.stage_no == kSceneStage && !taken("scene");
     if (!chosen_scene) {
       p.press(VK_Z);
       p.press(VK_X);
@@ -94,7 +95,7 @@ class Shooter {
 
   void maze(TestPlatform& p) {
     if (f_.stage_no == kMazeStage && !taken("maze") && ++maze_steps_ > kMazeSteps) save("maze");
-    std::vector<int> way = solve_stage(f_);
+    std::vector<Facing> way = solve_stage(f_);
     if (!way.empty()) p.press(direction_key(way.front()));
   }
 
@@ -103,7 +104,7 @@ class Shooter {
   std::string out_;
   std::set<std::string> taken_;
   int seen_presents_ = 0, reads_without_frame_ = 0;
-  int32_t mode_ = -1;
+  std::optional<Mode> mode_;
   int frames_in_mode_ = 0;
   int maze_steps_ = 0;
   int best_line_y_ = -1;

@@ -1,6 +1,6 @@
 // The real sound device: SDL_mixer channels sound the effects, a FluidSynth synthesiser
 // driven by its own MIDI player plays the music into the same output.
-#include "media/sdl_audio.h"
+#include "media/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

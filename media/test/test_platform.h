@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 class TestAudio : public AudioDevice {
  public:
@@ -51,7 +51,7 @@ class TestPlatform : public Platform {
   bool active() override { return is_active; }
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
-  void set_window(const WindowSpec& spec) override { window = spec; ++window_changes; }
+  void set_window(const WindowSetup& setup) override { window = setup; ++window_changes; }
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return has_audio ? &sound : nullptr; }
@@ -101,7 +101,7 @@ class TestPlatform : public Platform {
   bool is_active = true;
   std::vector<PlatformEvent> events;  // handed out in order by poll_event
 
-  WindowSpec window;
+  WindowSetup window;
   int window_changes = 0;
 
   // The last presented picture and how many presents there were.

@@ -42,7 +42,7 @@ struct PlatformEvent {
 
 // How the window should look: its logical client size (the picture is scaled up by whole
 // numbers to fit the desktop), caption, and whether it covers the desktop.
-struct WindowSpec {
+struct WindowSetup {
   int width = 640, height = 480;
   std::string caption;  // UTF-8
   bool fullscreen = false;
@@ -71,7 +71,7 @@ class Platform {
   // The first joystick or pad; false when none is attached.
   virtual bool read_joystick(JoyState& joy) = 0;
 
-  virtual void set_window(const WindowSpec& spec) = 0;
+  virtual void set_window(const WindowSetup& setup) = 0;
   // Shows a w×h RGB565 picture (row pitch w) in the window, waiting for the vertical blank.
   virtual void present(const uint16_t* pixels, int w, int h) = 0;
   // A message box titled `title` (stderr when there is no display). Both UTF-8.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "media/audio_device.h"
+#include "media/platform/audio_device.h"
 
 // Opens the default audio device. Returns nullptr, with the reason in `why`, when there is
 // none: the game then runs silently.

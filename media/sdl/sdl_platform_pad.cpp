@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 int joy_axis_value(int raw) {
   constexpr int half = 32767;

@@ -1,4 +1,4 @@
-#include "media/test_platform.h"
+#include "media/test/test_platform.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The game's one window on SDL2: sized by whole-number scales, presented with vsync, and the
 // window events the message loop handles.
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 #include <SDL.h>
 
@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "media/sdl_audio.h"
+#include "media/sdl/sdl_audio.h"
 #include "media/surface.h"
 
 namespace {
@@ -64,6 +64,7 @@ SdlPlatform::SdlPlatform() {
     SDL_Quit();
     throw NoDisplayError("画面を開けません (ディスプレイがありません: DISPLAY を確かめてください)");
   }
+  // Mended: the window's inside is 640×480, not its outer frame, so the picture is not cut off.
   // The game's window is 640×480 pixels scaled up; it is created hidden and shown, centred,
   // by the first set_window.
   window_ = SDL_CreateWindow("ルミエッタ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
@@ -257,9 +258,9 @@ int SdlPlatform::fit_scale() {
   return std::max(1, std::min(sx, sy));
 }
 
-void SdlPlatform::set_window(const WindowSpec& spec) {
-  SDL_SetWindowTitle(window_, spec.caption.c_str());
-  if (spec.fullscreen) {
+void SdlPlatform::set_window(const WindowSetup& setup) {
+  SDL_SetWindowTitle(window_, setup.caption.c_str());
+  if (setup.fullscreen) {
     // The desktop keeps its resolution; the 4:3 picture is scaled to the screen's height and
     // letterboxed.
     if (!shown_) SDL_ShowWindow(window_);
@@ -275,7 +276,7 @@ void SdlPlatform::set_window(const WindowSpec& spec) {
     const int scale = scale_;
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
-    SDL_SetWindowSize(window_, spec.width * scale, spec.height * scale);
+    SDL_SetWindowSize(window_, setup.width * scale, setup.height * scale);
     if (!shown_) {
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
       SDL_ShowWindow(window_);
@@ -287,15 +288,15 @@ void SdlPlatform::set_window(const WindowSpec& spec) {
       int top = 0, left = 0, bottom = 0, right = 0;
       SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
       if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0) {
-        x = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - spec.width * scale));
-        y = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - spec.height * scale));
+        x = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - setup.width * scale));
+        y = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - setup.height * scale));
       }
       SDL_SetWindowPosition(window_, x, y);
     }
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
   }
-  fullscreen_ = spec.fullscreen;
-  SDL_RenderSetLogicalSize(renderer_, spec.width, spec.height);
+  fullscreen_ = setup.fullscreen;
+  SDL_RenderSetLogicalSize(renderer_, setup.width, setup.height);
   SDL_RaiseWindow(window_);
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 int vk_from_scancode(int sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);

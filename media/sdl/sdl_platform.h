@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "media/audio_device.h"
-#include "media/platform.h"
+#include "media/platform/audio_device.h"
+#include "media/platform/platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -48,7 +48,7 @@ class SdlPlatform : public Platform {
   bool active() override;
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
-  void set_window(const WindowSpec& spec) override;
+  void set_window(const WindowSetup& setup) override;
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return audio_.get(); }

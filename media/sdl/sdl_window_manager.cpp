@@ -1,7 +1,7 @@
 // Whether a window manager looks after the game's window: without one, nobody answers a
 // request for full screen.
 // The game's headers come first: X11's macros (None, Success) would clash with their names.
-#include "media/sdl_platform.h"
+#include "media/sdl/sdl_platform.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

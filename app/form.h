@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/key_press.h"
 #include "app/game_codes.h"
+#include "app/key_press.h"
 #include "app/launcher.h"
 #include "media/input.h"
 #include "media/picture.h"

@@ -7,7 +7,7 @@ void KeyPress::poll(bool down, bool fresh, uint32_t tick) {
   }
   if (!down_ || fresh) {
     since_ = tick;
-    acted_ = false;
+    pending_ = true;
     spent_ = false;
   }
   down_ = true;
@@ -15,11 +15,13 @@ void KeyPress::poll(bool down, bool fresh, uint32_t tick) {
 }
 
 bool KeyPress::take(uint32_t delay, uint32_t gap) {
-  if (!down_ || spent_) return false;
-  // Times are measured between polls, never at the call: a key let go after a poll is not
-  // held on just because the routine that asks comes later.
-  if (acted_ && (seen_ - since_ < delay || seen_ - last_act_ < gap)) return false;
-  acted_ = true;
+  if (spent_) return false;
+  if (!pending_) {
+    // Times are measured between polls, never at the call: a key let go after a poll is not
+    // held on just because the routine that asks comes later.
+    if (!down_ || seen_ - since_ < delay || seen_ - last_act_ < gap) return false;
+  }
+  pending_ = false;
   last_act_ = seen_;
   return true;
 }

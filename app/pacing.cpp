@@ -22,8 +22,8 @@ namespace {
 constexpr uint32_t kPollRestMs = 10;
 }  // namespace
 
-// Mended: the waits rest between their polls instead of keeping a processor busy; a scene
-// waiting for the player leaves the machine idle, with every deadline as before.
+// Mended: the waits give the processor back between their polls; a scene waiting for the player leaves the machine idle.
+// Every deadline and every poll stays where it was.
 void Tlm1_form::rest_toward(uint32_t deadline, uint32_t tick) {
   const int32_t left = static_cast<int32_t>(deadline - tick);
   if (left > 1) platform.rest(static_cast<uint32_t>(left - 1));
@@ -43,6 +43,7 @@ void Tlm1_form::frame_pace(uint32_t ms) {
 }
 
 void Tlm1_form::wait_ok() {
+  ok_press.forget_released();  // a tap while the text was still typing out is not this wait's
   for (;;) {
     Input1.Update();
     // Kept: Esc on a screen that waits for the confirm closes the game only after a confirm.
@@ -66,8 +67,8 @@ void Tlm1_form::wait_new_ok() {
   wait_ok();
 }
 
-// Mended: the pause after a confirm is 300 ms on the clock, long enough for an ordinary press
-// to come up; the count it was before lasted 8 ms on a fast machine.
+// Mended: the pause after a confirm is 300 ms on the clock, long enough for an ordinary press to come up.
+// The count of empty iterations it was before lasted 8 ms on a fast machine.
 void Tlm1_form::spin_pause() { rest_until(now() + 300); }
 
 void Tlm1_form::char_wait() {

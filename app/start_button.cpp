@@ -21,8 +21,5 @@ void Tlm1_form::cfg_end_btClick() {
   platform.set_window(WindowSetup{640, 480, Launcher::kCaption, screen_kind == 1});
   surface_open = true;
   Screen1.Flip();  // black until the title comes, not what the launcher left in the window
-  // Mended: Space pressed on 起動 does not also choose on the title.
-  Input1.Update();
-  ok_press.spend();
   to_title();
 }

@@ -9,8 +9,8 @@ constexpr uint32_t kCursorRepeatGapMs = 60;
 }  // namespace
 
 void Tlm1_form::battle_input() {
-  // Mended: one tap moves the cursor one command and one confirm makes one choice; before,
-  // a key counted on every frame it was down, and the cursor raced during the messages.
+  // Mended: one tap moves the battle's cursor one command and one confirm makes one choice.
+  // Before, a key counted on every frame it was down, and the cursor raced during the messages.
   if (take_up(kCursorRepeatGapMs) && cmd_pos > 0) --cmd_pos;
   if (take_down(kCursorRepeatGapMs) && cmd_pos < 4) ++cmd_pos;
   if (!take_ok()) return;

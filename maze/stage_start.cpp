@@ -23,8 +23,7 @@ void Tlm1_form::stage_start() {
 
   time_left = row.time_limit;
   hero_dir = Facing::Down;
-  // Mended: the press that ended the request scene does not also pass PUSH START; the stage
-  // clock waits for a press of its own.
+  // Mended: PUSH START waits for a press of its own; the stage clock never starts from the scene's last press.
   wait_new_ok();
   // The stage's music starts only now; whatever played before goes on while the screen waits.
   bgm_no = 0;

@@ -5,8 +5,7 @@
 
 void Tlm1_form::title_input() {
   frame_pace(75);
-  // Mended: a tap moves the cursor one entry, however long it lasts; held, it runs on after
-  // 300 ms, one entry a frame. It used to move one entry every frame the key was down.
+  // Mended: a tap moves the title's cursor one entry; held, it runs on after 300 ms, one entry a frame.
   if (take_up(0)) menu_pos = std::max(menu_pos - 1, 0);
   if (take_down(0)) menu_pos = std::min(menu_pos + 1, 3);
   // Mended: the title's E+F shortcuts end the title step, so the battle is not replaced by the opening.

@@ -303,6 +303,7 @@ void SdlPlatform::set_window(const WindowSetup& setup) {
 // Full screen is asked of the window manager. Where there is none (a bare X session, a
 // kiosk), nobody answers and the window would keep its launcher size: it is then made
 // borderless and as large as the display by hand.
+// Mended: full screen without a window manager fills the screen instead of a black corner.
 void SdlPlatform::cover_display() {
   SDL_Rect bounds;
   if (window_manager_present(window_) ||

@@ -94,7 +94,7 @@ TEST_F(StageFlowTest, GameOverRemembersTheLostStageForContinue) {
         EXPECT_TRUE(has_colour(*form, rgb(255, 0, 0), 100, 100, 640, 170));
         EXPECT_EQ(form->surf().pixel(5, 5), px(rgb(0, 0, 255)));  // drawn over, not cleared
       }
-      p.press(VK_Z);
+      p.repress(VK_Z);
     };
     form->game_over();
     EXPECT_TRUE(checked);

@@ -11,6 +11,7 @@ Tlm1_form::Tlm1_form(Platform& p)
       WaveList1(Sound1),
       mci_play(Sound1) {
   form_canvas.Font.SetHeight(12);
+  Input1.OnUpdate = [this] { track_presses(); };
   Screen1.OnInitialize = [this] { on_init(); };
   Screen1.OnFinalize = [this] { on_final(); };
   ImageList1.load_form_data();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_codes.h"
+#include "app/key_press.h"
 #include "app/launcher.h"
 #include "media/input.h"
 #include "media/picture.h"
@@ -88,15 +89,33 @@ class Tlm1_form {
   bool key_esc();
   bool key_skip();
   void wait_ok();
+  // wait_ok for a press of its own: a confirm already down when the wait begins must come up
+  // first.
+  void wait_new_ok();
   void spin_pause();
   void char_wait();
   void msg_wait();
   void short_pause();
-  // Blocking frame pace: tick_due := now + ms, then spin until it is reached.
+  // Blocking frame pace: tick_due := now + ms, then rest until it is reached.
   void frame_pace(uint32_t ms);
   // Deadline rules on the signed 32-bit difference now − deadline.
   bool deadline_reached(uint32_t deadline);  // wait ended: difference ≥ 0
   bool step_due();                           // paced step due: now − tick_due > 0
+  static bool tick_reached(uint32_t tick, uint32_t deadline);
+  // Rests until the deadline has been reached, reading no input.
+  void rest_until(uint32_t deadline);
+  // Gives the processor back until just short of the deadline, as seen at `tick`; the wait
+  // then finishes on the clock, so that it never ends late.
+  void rest_toward(uint32_t deadline, uint32_t tick);
+
+  // Presses of the confirm key and of up and down, followed on every poll: a press acts
+  // once; held, it acts again after kHoldMs.
+  KeyPress ok_press, up_press, down_press;
+  static constexpr uint32_t kHoldMs = 300;
+  void track_presses();
+  bool take_ok();
+  bool take_up(uint32_t gap);
+  bool take_down(uint32_t gap);
   uint32_t now() { return platform.GetTickCount(); }
 
   // --- the surface, for the routines that draw ---

@@ -74,4 +74,6 @@ void Tlm1_form::to_title() {
   play_bgm();
   Timer1.SetEnabled(true);
   short_pause();
+  // Mended: the title chooses only on a press made while it shows, not on the one that ended the screen before.
+  ok_press.spend();
 }

@@ -1,5 +1,5 @@
-// Input predicates and the waits that pace the game. Every wait is a busy wait on the tick
-// count or on a counter, and polls the input only where the game always did.
+// Input predicates and the waits that pace the game. Every wait keeps its deadlines and polls
+// the input only where the game always did; between polls it gives the processor back.
 #include "app/form.h"
 
 bool Tlm1_form::key_ok() { return Input1.Key(VK_Z) || Input1.Key(VK_SPACE) || (joy_on && Input1.State(isButton1)); }
@@ -12,21 +12,44 @@ bool Tlm1_form::key_esc() { return Input1.Key(VK_ESCAPE); }
 bool Tlm1_form::key_skip() { return Input1.Key(VK_E) && Input1.Key(VK_F); }
 
 // The signed difference keeps deadlines right across the wrap of the 32-bit tick count.
-bool Tlm1_form::deadline_reached(uint32_t deadline) { return static_cast<int32_t>(now() - deadline) >= 0; }
+bool Tlm1_form::tick_reached(uint32_t tick, uint32_t deadline) { return static_cast<int32_t>(tick - deadline) >= 0; }
+bool Tlm1_form::deadline_reached(uint32_t deadline) { return tick_reached(now(), deadline); }
 bool Tlm1_form::step_due() { return static_cast<int32_t>(now() - tick_due) > 0; }
 
-void Tlm1_form::frame_pace(uint32_t ms) {
-  tick_due = now() + ms;
-  while (!deadline_reached(tick_due)) {
+namespace {
+// How long a wait without a deadline rests between its polls: short enough that a joystick
+// button, which sends the platform no event, is seen within a press of 30 ms.
+constexpr uint32_t kPollRestMs = 10;
+}  // namespace
+
+// Mended: the waits give the processor back between their polls; a scene waiting for the player leaves the machine idle.
+// Every deadline stays where it was, and a key pressed meanwhile wakes the wait at once.
+void Tlm1_form::rest_toward(uint32_t deadline, uint32_t tick) {
+  const int32_t left = static_cast<int32_t>(deadline - tick);
+  if (left > 1) platform.rest(static_cast<uint32_t>(left - 1));
+}
+
+void Tlm1_form::rest_until(uint32_t deadline) {
+  for (;;) {
+    const uint32_t t = now();
+    if (tick_reached(t, deadline)) return;
+    rest_toward(deadline, t);
   }
 }
 
+void Tlm1_form::frame_pace(uint32_t ms) {
+  tick_due = now() + ms;
+  rest_until(tick_due);
+}
+
 void Tlm1_form::wait_ok() {
+  ok_press.forget_released();  // a tap while the text was still typing out is not this wait's
   for (;;) {
     Input1.Update();
     // Kept: Esc on a screen that waits for the confirm closes the game only after a confirm.
     if (Input1.Key(VK_ESCAPE)) Close();  // the close waits for the confirm all the same
-    if (key_ok()) break;
+    // Mended: a press ends one wait; only a confirm held on past the pause goes on to the next.
+    if (take_ok()) break;
     // Mended: the window's close button ends a wait for the confirm at once.
     // The window's close button ends the wait: whoever closed the window presses nothing more.
     if (platform.close_pending()) {
@@ -34,44 +57,49 @@ void Tlm1_form::wait_ok() {
       Close();
       return;
     }
+    platform.rest(kPollRestMs);
   }
   spin_pause();
 }
 
-void Tlm1_form::spin_pause() {
-  // A fixed pause that reads no clock: 51 passes of 500,001 empty iterations. The counter is
-  // volatile so that the build cannot remove or shorten the loop.
-  for (int pass = 0; pass < 51; ++pass) {
-    volatile uint32_t i = 0;
-    while (i < 500001) i = i + 1;
-  }
+void Tlm1_form::wait_new_ok() {
+  ok_press.spend();  // as the last poll saw it: the press that ended the screen before
+  wait_ok();
 }
 
+// Mended: the pause after a confirm is 300 ms on the clock, long enough for an ordinary press to come up.
+// The count of empty iterations it was before lasted 8 ms on a fast machine.
+void Tlm1_form::spin_pause() { rest_until(now() + 300); }
+
 void Tlm1_form::char_wait() {
-  uint32_t start = now();
+  const uint32_t start = now();
   uint32_t end = start + 30;
-  while (!deadline_reached(end)) {
+  for (;;) {
+    const uint32_t t = now();
+    if (tick_reached(t, end)) break;
     Input1.Update();
     if (key_fast()) end = start + 5;
     if (key_esc() || platform.close_pending()) {
       quitting = true;
       Close();
     }
+    rest_toward(end, t);
   }
 }
 
 void Tlm1_form::msg_wait() {
-  uint32_t start = now();
+  const uint32_t start = now();
   uint32_t end = start + 60;
-  while (!deadline_reached(end)) {
+  for (;;) {
+    const uint32_t t = now();
+    if (tick_reached(t, end)) break;
     Input1.Update();
     if (key_fast()) end = start + 5;
+    rest_toward(end, t);
   }
 }
 
 void Tlm1_form::short_pause() {
-  uint32_t end = now() + 300;
-  while (!deadline_reached(end)) {
-  }
+  rest_until(now() + 300);
   Input1.Update();
 }

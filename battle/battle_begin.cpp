@@ -10,6 +10,8 @@ void Tlm1_form::battle_begin() {
   hero_power = std::max(time_left, 0);  // the power never goes below 0
   boss_life = 300;
   slept = false;
+  // Mended: the confirm that closed the boss's introduction chooses no command.
+  ok_press.spend();
   // Kept: the boss's five-move cycle is never reset, so a second battle goes on where the first stopped.
   // boss_turn is left alone: a later battle of the same run goes on with the boss's cycle.
   bgm_no = 0;

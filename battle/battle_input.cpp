@@ -2,10 +2,18 @@
 // on from whichever waiting mode it is in.
 #include "app/form.h"
 
+namespace {
+// A held arrow key runs the cursor on at about the pace of the player's turn (80 ms a step),
+// also while the messages show, where the frames come much faster.
+constexpr uint32_t kCursorRepeatGapMs = 60;
+}  // namespace
+
 void Tlm1_form::battle_input() {
-  if (key_up() && cmd_pos > 0) --cmd_pos;
-  if (key_down() && cmd_pos < 4) ++cmd_pos;
-  if (!key_ok()) return;
+  // Mended: one tap moves the battle's cursor one command and one confirm makes one choice.
+  // Before, a key counted on every frame it was down, and the cursor raced during the messages.
+  if (take_up(kCursorRepeatGapMs) && cmd_pos > 0) --cmd_pos;
+  if (take_down(kCursorRepeatGapMs) && cmd_pos < 4) ++cmd_pos;
+  if (!take_ok()) return;
 
   spin_pause();
   // Recorded on every confirm: the cursor at the confirm after the hero's lines decides

@@ -23,7 +23,8 @@ void Tlm1_form::stage_start() {
 
   time_left = row.time_limit;
   hero_dir = Facing::Down;
-  wait_ok();
+  // Mended: PUSH START waits for a press of its own; the stage clock never starts from the scene's last press.
+  wait_new_ok();
   // The stage's music starts only now; whatever played before goes on while the screen waits.
   bgm_no = 0;
   play_bgm();

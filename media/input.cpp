@@ -16,15 +16,16 @@ TInput::TInput(Platform& platform) : platform_(platform) {
 void TInput::Update() {
   ++updates;
   keys_.fill(0);
-  std::bitset<36> kb, joy;
+  std::bitset<36> kb, joy, fresh;
   if (platform_.active()) {
     platform_.read_keyboard(keys_);
     for (int s = 0; s < 36; ++s)
-      for (int k = 0; k < 3; ++k)
-        if (Assigns[s][k] != 0 && Key(Assigns[s][k])) {
-          kb.set(s);
-          break;
-        }
+      for (int k = 0; k < 3; ++k) {
+        const int vk = Assigns[s][k];
+        if (vk == 0) continue;
+        if (Key(vk)) kb.set(s);
+        if (Pressed(vk)) fresh.set(s);
+      }
     JoyState j;
     if (platform_.read_joystick(j)) {
       for (int b = 0; b < 32; ++b)
@@ -36,6 +37,9 @@ void TInput::Update() {
     }
   }
   states_ = kb | joy;
+  fresh_states_ = fresh;
+  if (OnUpdate) OnUpdate();
 }
 
-bool TInput::Key(int vk) const { return vk >= 1 && vk <= 255 && (keys_[vk] & 0x80) != 0; }
+bool TInput::Key(int vk) const { return vk >= 1 && vk <= 255 && (keys_[vk] & kKeyDown) != 0; }
+bool TInput::Pressed(int vk) const { return vk >= 1 && vk <= 255 && (keys_[vk] & kKeyPressed) != 0; }

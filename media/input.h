@@ -3,6 +3,7 @@
 // combined state set.
 #include <bitset>
 #include <cstdint>
+#include <functional>
 
 #include "media/platform/platform.h"
 
@@ -17,16 +18,24 @@ class TInput {
   void Update();
   // The key with virtual-key code vk as of the last poll; false outside 1..255.
   bool Key(int vk) const;
+  // The key went down anew since the poll before: a press that a poll might otherwise take
+  // for the same key still held.
+  bool Pressed(int vk) const;
   bool State(InputState s) const { return states_.test(s); }
+  // A key of the state's assignment went down anew since the poll before (keyboard only).
+  bool StatePressed(InputState s) const { return fresh_states_.test(s); }
   const std::bitset<36>& States() const { return states_; }
 
   // The key assignment table: three virtual keys for each of the 36 states.
   int Assigns[36][3] = {};
 
   int updates = 0;  // how many polls have been made
+  // Called at the end of every poll: whoever counts presses must see every poll.
+  std::function<void()> OnUpdate;
 
  private:
   Platform& platform_;
   KeyStates keys_{};
   std::bitset<36> states_;
+  std::bitset<36> fresh_states_;
 };

@@ -32,7 +32,8 @@ const Scene& boss_intro_script();
 // Ten lines: six spoken by Reza, then the credits; the ending reveals them without blocks.
 std::span<const char* const> ending_lines();
 
-// The maker's credit, as the title screen and the ending's credits show it.
-inline constexpr const char* kMakerCredit = "（Ｃ）２０２６　ルミエッタ制作委員会";
+// The maker's credit, as the title screen and the ending's credits (under 制作) show it; the
+// copyright line under 著作 refers back to it rather than naming the committee again.
+inline constexpr const char* kMakerCredit = "物語・絵・音・迷路　ルミエッタ制作委員会";
 
 }  // namespace story

@@ -16,7 +16,7 @@ constexpr const char* kLines[] = {
     "制作",
     kMakerCredit,
     "著作",
-    "物語・絵・音・迷路　ルミエッタ制作委員会",
+    "（Ｃ）２０２６　同委員会　ＭＩＴライセンス",
 };
 
 }  // namespace

@@ -5,16 +5,17 @@
 namespace story {
 namespace {
 
-// Stage 1: a tennis player has hit her lucky ball over the fence.
+// Stage 1: a tennis player has hit her lucky ball over the fence. The boy brings the flash
+// camera he built, ライト君, which the later scenes and the battle call by name.
 constexpr const char* kStage1[] = {
     "マリナ　　　「こんにちは！　テニス部のマリナです。じつは、",
-    "　　　　　　　大事なボールをフェンスの向こうに打ちこんじゃって」",
+    "　　　　　　　大事なボールをフェンスの向こうに打ちこんでしまって」",
     "ライト　　　「ボールなら、売店でいくらでも売ってますよ？」",
-    "マリナ　　　「ダメなの！　初めて試合に勝った日のボールで、",
-    "　　　　　　　わたしのお守りなんです。お願い、見つけて！」",
+    "マリナ　　　「ダメなんです！　初めて試合に勝った日のボールで、",
+    "　　　　　　　わたしのお守りなんです。お願い、見つけてください！」",
     "健　　　　　「わかりました。フェンスの向こうは雑木林でしたね。",
-    "　　　　　　　ライト、いっしょに行こう」",
-    "ライト　　　（……林の中って、虫が多いんだよなあ）",
+    "　　　　　　　ライト、林は暗いぞ。きみの発明品を持っていこう」",
+    "ライト　　　（ぼくのカメラ『ライト君』の出番だ。……虫、多そう）",
 };
 constexpr Block kStage1Blocks[] = {
     {0, 2, kOthers, false}, {2, 1, kBoy, false}, {3, 2, kOthers, false},
@@ -26,7 +27,7 @@ constexpr const char* kStage2[] = {
     "男爵　　　　「ごきげんよう。わたくし、美食をきわめる者ですぞ。",
     "　　　　　　　裏山の頂に、幻のニジイロ鳥が巣をかけたとか。",
     "　　　　　　　その卵で、究極のオムレツを作りたいのですぞ！」",
-    "健　　　　　「幻の鳥の卵ですか……。山道はけわしそうだな」",
+    "健　　　　　「幻の鳥の卵ですか……。山道はけわしそうですね」",
     "ライト　　　「あっ、ぼく、明日までに理科の宿題があるんだった。",
     "　　　　　　　それに、ライト君の調整もしなくちゃいけないし。",
     "　　　　　　　というわけで、健さん、がんばってね！」",
@@ -37,7 +38,8 @@ constexpr Block kStage2Blocks[] = {
     {4, 3, kBoy, true},     {7, 1, kHero, false},
 };
 
-// Stage 3: a raccoon ran off with a little girl's tangerine; raccoons wash their food.
+// Stage 3: a raccoon ran off with a little girl's tangerine; raccoons wash their food in the
+// river, then peel it and eat it.
 constexpr const char* kStage3[] = {
     "ミカ　　　　「あのね、おばあちゃんがくれたミカンをね、",
     "　　　　　　　しましまのしっぽの子が、もってっちゃったの。",
@@ -46,7 +48,7 @@ constexpr const char* kStage3[] = {
     "ライト　　　「アライグマは、食べ物を水で洗うくせがあるんだ。",
     "　　　　　　　だとしたら、行き先は川のほうだね！」",
     "健　　　　　「よし、川へ向かおう。ミカちゃん、待っててね」",
-    "ライト　　　「ミカンが洗われすぎて、溶けてないといいけど」",
+    "ライト　　　「急ごう！　皮をむかれたら、もう食べられちゃうよ」",
     "ミカ　　　　「うん！　おにいちゃんたち、がんばって！」",
 };
 constexpr Block kStage3Blocks[] = {
@@ -78,7 +80,7 @@ constexpr const char* kStage5[] = {
     "　　　　　　　天の国の宝、金のクリスタルを失くしたのです。",
     "　　　　　　　雲の上を飛んでいたら、急に時間がゆがんで……",
     "　　　　　　　気がついたら、クリスタルが消えていました」",
-    "健　　　　　「雲の上、ですか。……これは行くしかないな」",
+    "健　　　　　「雲の上、ですか……。わかりました、お引き受けします」",
     "ライト　　　「ライト君も持っていこう！　なにかの役に立つかも」",
     "セラ　　　　「ありがとう。雲の階段へご案内しますね。",
     "　　　　　　　どうか気をつけて。あそこには、何かがいます」",

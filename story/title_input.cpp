@@ -5,9 +5,9 @@
 
 void Tlm1_form::title_input() {
   frame_pace(75);
-  // Kept: a held arrow moves the title's cursor one entry per frame, so a slow tap can move it two.
-  if (key_up()) menu_pos = std::max(menu_pos - 1, 0);
-  if (key_down()) menu_pos = std::min(menu_pos + 1, 3);
+  // Mended: a tap moves the title's cursor one entry; held, it runs on after 300 ms, one entry a frame.
+  if (take_up(0)) menu_pos = std::max(menu_pos - 1, 0);
+  if (take_down(0)) menu_pos = std::min(menu_pos + 1, 3);
   // Mended: the title's E+F shortcuts end the title step, so the battle is not replaced by the opening.
   // The shortcuts end the call: the confirm that closed the boss's introduction is still
   // down, and acting on it would start the opening over the battle just set up.
@@ -20,7 +20,7 @@ void Tlm1_form::title_input() {
     boss_intro_go();
     return;
   }
-  if (key_ok()) {
+  if (take_ok()) {
     play_se("se0");
     if (cont_stage == 0 && menu_pos == 2) return;  // CONTINUE is not open until a game is lost
     game_mode = Mode::StartChosen;

@@ -5,7 +5,9 @@
 #   - the start: from the moment the program is started to the launcher's first picture in a
 #     window under Xvfb (bench/frames_first_present.cpp, loaded with LD_PRELOAD), median of 5;
 #   - peak memory: the largest resident size of the real game under Xvfb after the start
-#     button, with the title music playing into SDL's disk audio driver (checked not silent).
+#     button, with the title music playing into SDL's disk audio driver (checked not silent);
+#   - processor use: the real game's process time over wall time on the title, in a request
+#     dialogue waiting for a confirm and walking a maze (keys from xdotool, music playing).
 #   tools/frame_costs.sh [BUILD_DIR]     (default build-rel; builds in Release)
 # Needs the test packages (tools/setup.sh test): Xvfb, xdotool, Google Benchmark.
 set -euo pipefail
@@ -81,6 +83,52 @@ wait "$game" || true
 game=
 unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 
+echo "frame_costs: processor use of the real game (title, a waiting dialogue, a maze)" >&2
+# The share of one core the game's process used (user + system time over wall time) while
+# the player looks at a screen; the music plays into SDL's dummy driver, in real time.
+cpu_share() {  # PID SECONDS
+  python3 - "$1" "$2" <<'PY'
+import os, sys, time
+pid, span = sys.argv[1], float(sys.argv[2])
+hz = os.sysconf('SC_CLK_TCK')
+def used():
+    fields = open(f'/proc/{pid}/stat').read().rsplit(')', 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / hz
+a, t = used(), time.monotonic()
+time.sleep(span)
+print(f'{100 * (used() - a) / (time.monotonic() - t):.1f}')
+PY
+}
+tap() { xdotool keydown "$1"; sleep 0.12; xdotool keyup "$1"; sleep 0.3; }
+start_game() {
+  SDL_AUDIODRIVER=dummy "$program" 2>>"$tmp/game.err" &
+  game=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --class lumietta | head -1)
+  sleep 0.5
+  xdotool mousemove --window "$wid" 205 188 click 1
+  sleep 3
+}
+start_game
+cpu_share "$game" 5 >"$tmp/cpu_title"
+# START with E and F held skips the request's dialogue: the stage's start screen, then its maze.
+tap Down
+xdotool keydown e keydown f; tap z; xdotool keyup e keyup f
+sleep 1
+tap z
+sleep 0.5
+for key in Down Right Up Left Down Right; do xdotool keydown $key; sleep 0.8; xdotool keyup $key; done &
+walker=$!
+cpu_share "$game" 4 >"$tmp/cpu_maze"
+wait "$walker"
+kill "$game"; wait "$game" 2>/dev/null || true
+start_game
+tap Down
+tap z
+sleep 8  # the first block of the request typed out: the dialogue waits for a confirm
+cpu_share "$game" 5 >"$tmp/cpu_dialogue"
+kill "$game"; wait "$game" 2>/dev/null || true
+game=
+
 python3 - "$tmp" <<'PY'
 import json, statistics, struct, sys
 tmp = sys.argv[1]
@@ -119,6 +167,9 @@ if max((abs(s) for s in samples), default=0) == 0:
     sys.exit('frame_costs: the title music was silent; the peak memory was not measured with music\n' +
              open(f'{tmp}/game.err').read())
 row('peak memory, title music playing', rss_kb / 1024, 'MB', '<= 60 MB', 60)
+for name, what, limit in [('title', 'title', 5), ('dialogue', 'dialogue waiting for a confirm', 5),
+                          ('maze', 'walking a maze', 10)]:
+    row(f'processor use (% of a core): {what}', float(open(f'{tmp}/cpu_{name}').read()), '%', f'<= {limit} %', limit)
 
 width = max(len(r[0]) for r in rows)
 print(f"{'measure':<{width}}  {'value':>11}  {'goal':<18}  met")

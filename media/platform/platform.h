@@ -9,7 +9,12 @@ class AudioDevice;
 
 // Key states indexed by the virtual-key numbers the game uses (27 Esc, 37..40 arrows,
 // 90 Z, ...); bit 7 set means down. The platform maps its own key codes onto these.
+// A key that went down since the last read reads down once even when it has already come up
+// again (bits 7 and 0 set), so that a short tap between two polls is not lost; bit 0 alone
+// tells a press made anew from a key held on.
 using KeyStates = std::array<uint8_t, 256>;
+constexpr uint8_t kKeyDown = 0x80;
+constexpr uint8_t kKeyPressed = 0x01;
 
 // One joystick's state: axes scaled to -1000..1000 with the dead zone applied, 32 buttons.
 struct JoyState {

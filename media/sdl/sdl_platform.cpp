@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -93,6 +95,7 @@ SdlPlatform::SdlPlatform() {
   }
   ignore_unused_events();
   SDL_SetEventFilter(&SdlPlatform::watch_events, this);
+  SDL_AddEventWatch(&SdlPlatform::note_key_press, this);
 
   // No joystick is no error: the keyboard alone plays the game.
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) open_first_pad();
@@ -104,6 +107,7 @@ SdlPlatform::SdlPlatform() {
 
 SdlPlatform::~SdlPlatform() {
   SDL_SetEventFilter(nullptr, nullptr);
+  SDL_DelEventWatch(&SdlPlatform::note_key_press, this);
   audio_.reset();
   close_pad();
   if (texture_) SDL_DestroyTexture(texture_);
@@ -146,10 +150,17 @@ bool translate_window_event(const SDL_WindowEvent& w, PlatformEvent& ev) {
 
 }  // namespace
 
+bool SdlPlatform::next_event(SDL_Event& e) {
+  if (stash_.empty()) return SDL_PollEvent(&e) == 1;
+  e = stash_.front();
+  stash_.pop_front();
+  return true;
+}
+
 bool SdlPlatform::poll_event(PlatformEvent& ev) {
   follow_mode_keys();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (next_event(e)) {
     ev = PlatformEvent{};
     switch (e.type) {
       case SDL_QUIT: ev.kind = PlatformEvent::Quit; return true;
@@ -191,12 +202,59 @@ bool SdlPlatform::poll_event(PlatformEvent& ev) {
 
 bool SdlPlatform::close_pending() {
   pump();
+  for (const SDL_Event& e : stash_)
+    if (e.type == SDL_QUIT) return true;
   return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
+// Called by SDL as each event is queued, on the thread that pumps.
+int SDLCALL SdlPlatform::note_key_press(void* self, SDL_Event* e) {
+  auto* p = static_cast<SdlPlatform*>(self);
+  if (e->type == SDL_KEYDOWN && !e->key.repeat) {
+    const int vk = vk_from_scancode(e->key.keysym.scancode);
+    if (vk != 0) p->pressed_[vk] = kKeyDown | kKeyPressed;
+  } else if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    p->pressed_.fill(0);  // what was pressed here is forgotten while another window has the keys
+  }
+  return 1;
+}
+
+void SdlPlatform::stash_waiting_events() {
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) stash_.push_back(e);
+}
+
+// Sleeps until an event arrives or `ms` have passed; true when one came.
+bool SdlPlatform::wait_for_event(uint32_t ms) {
+  stash_waiting_events();
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(ms)) != 1) return false;
+  stash_.push_back(e);
+  return true;
+}
+
 void SdlPlatform::wait_event(int timeout_ms) {
-  SDL_WaitEventTimeout(nullptr, timeout_ms);
+  if (stash_.empty() && timeout_ms > 0) wait_for_event(static_cast<uint32_t>(timeout_ms));
   follow_mode_keys();
+}
+
+void SdlPlatform::rest(uint32_t max_ms) {
+  rest_for(max_ms);
+  follow_mode_keys();  // Alt+Enter pressed during a pause switches at once
+}
+
+void SdlPlatform::rest_for(uint32_t max_ms) {
+  if (max_ms == 0) return;
+  const uint32_t start = SDL_GetTicks();
+  stash_waiting_events();  // only what comes from now on ends the rest
+  // SDL sleeps in whole milliseconds and a sleep can end anywhere in the millisecond after:
+  // the last one is slept in small pieces, so that the rest never runs past max_ms.
+  if (max_ms >= 2 && wait_for_event(max_ms - 1)) return;
+  while (SDL_GetTicks() - start < max_ms) {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
 }
 
 // The largest whole-number scale at which a 640×480 picture, with the window's frame, fits
@@ -219,10 +277,12 @@ void SdlPlatform::set_window(const WindowSetup& setup) {
     // letterboxed.
     if (!shown_) SDL_ShowWindow(window_);
     shown_ = true;
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    cover_display();
     SDL_RenderSetIntegerScale(renderer_, SDL_FALSE);
   } else {
     if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+    if (borderless_cover_) SDL_SetWindowBordered(window_, SDL_TRUE);
+    borderless_cover_ = false;
     // Chosen once, for the launcher, so that the play surface comes at the same scale.
     if (scale_ == 0) scale_ = fit_scale();
     const int scale = scale_;
@@ -250,6 +310,23 @@ void SdlPlatform::set_window(const WindowSetup& setup) {
   fullscreen_ = setup.fullscreen;
   SDL_RenderSetLogicalSize(renderer_, setup.width, setup.height);
   SDL_RaiseWindow(window_);
+}
+
+// Full screen is asked of the window manager. Where there is none (a bare X session, a
+// kiosk), nobody answers and the window would keep its launcher size: it is then made
+// borderless and as large as the display by hand.
+// Mended: full screen without a window manager fills the screen instead of a black corner.
+void SdlPlatform::cover_display() {
+  SDL_Rect bounds;
+  if (window_manager_present(window_) ||
+      SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  borderless_cover_ = true;
 }
 
 void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
@@ -281,8 +358,10 @@ void SdlPlatform::wait_for_next_frame() {
   if (next_frame_ == 0 || now > next_frame_ + frame_period_) next_frame_ = now;  // start, or fell behind
   next_frame_ += frame_period_;
   const Uint64 freq = SDL_GetPerformanceFrequency();
+  // Slept to within a fifth of a millisecond, not spun: the frames of a waiting battle leave
+  // the processor idle.
   for (Uint64 t = SDL_GetPerformanceCounter(); t < next_frame_; t = SDL_GetPerformanceCounter()) {
-    Uint64 left_ms = (next_frame_ - t) * 1000 / freq;
-    if (left_ms > 1) SDL_Delay(static_cast<Uint32>(left_ms - 1));
+    const Uint64 left_us = (next_frame_ - t) * 1000000 / freq;
+    std::this_thread::sleep_for(std::chrono::microseconds(left_us > 400 ? left_us - 200 : 100));
   }
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The real platform: one SDL2 window with a vsync renderer, the keyboard and the first
 // joystick or game pad, the sound device, message boxes.
+#include <SDL_events.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +29,8 @@ struct NoDisplayError : std::runtime_error {
 int vk_from_scancode(int scancode);
 // A raw SDL axis value (-32768..32767) scaled to -1000..1000 with the 50 % dead zone.
 int joy_axis_value(int raw);
+// False on an X display without a window manager (true wherever it cannot tell).
+bool window_manager_present(SDL_Window* window);
 // Gives a window the game's icon.
 void set_game_icon(SDL_Window* window);
 
@@ -39,6 +46,7 @@ class SdlPlatform : public Platform {
   uint32_t GetTickCount() override;
   bool poll_event(PlatformEvent& ev) override;
   void wait_event(int timeout_ms) override;
+  void rest(uint32_t max_ms) override;
   bool active() override;
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
@@ -50,6 +58,12 @@ class SdlPlatform : public Platform {
 
  private:
   void pump();
+  bool next_event(SDL_Event& e);
+  void stash_waiting_events();
+  bool wait_for_event(uint32_t ms);
+  void rest_for(uint32_t max_ms);
+  static int SDLCALL note_key_press(void* self, SDL_Event* e);
+  void cover_display();
   int fit_scale();
   void open_first_pad();
   void close_pad();
@@ -70,7 +84,14 @@ class SdlPlatform : public Platform {
   int scale_ = 0;  // the window's whole-number scale, 0 until the first window
   bool shown_ = false;
   bool fullscreen_ = false;
+  bool borderless_cover_ = false;  // full screen made by hand, without a window manager
   uint32_t last_pump_ = 0;
+  // Events taken out of SDL's queue by a rest, for the message loop in their order: SDL only
+  // sleeps while its own queue is empty, and a scene leaves the loop's events waiting.
+  std::deque<SDL_Event> stash_;
+  // Keys that went down since the last keyboard read (kKeyDown | kKeyPressed), seen as SDL
+  // queues their events: a tap between two reads still reads down once.
+  std::array<uint8_t, 256> pressed_{};
   void wait_for_next_frame();
   uint64_t frame_period_ = 0;  // performance-counter ticks a frame; 0 while vsync paces presents
   uint64_t next_frame_ = 0;

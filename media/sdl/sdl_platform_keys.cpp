@@ -1,6 +1,8 @@
 // The keyboard: SDL's physical key codes turned into the virtual-key numbers the game reads.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "media/sdl/sdl_platform.h"
 
 int vk_from_scancode(int sc) {
@@ -41,13 +43,18 @@ void SdlPlatform::read_keyboard(KeyStates& keys) {
   // mouse movement over the play surface means nothing and must not fill the event queue
   // while a scene keeps the loop waiting.
   SDL_FlushEvent(SDL_MOUSEMOTION);
+  stash_.erase(std::remove_if(stash_.begin(), stash_.end(), [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; }),
+               stash_.end());
+  const std::array<uint8_t, 256> pressed = pressed_;
+  pressed_.fill(0);
   if (!active()) return;  // another window has the keyboard: every key reads as up
+  for (int vk = 0; vk < 256; ++vk) keys[vk] = pressed[vk];
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (int sc = 0; sc < count; ++sc) {
     if (!state[sc]) continue;
     int vk = vk_from_scancode(sc);
-    if (vk != 0) keys[vk] = 0x80;
+    if (vk != 0) keys[vk] |= kKeyDown;
   }
   // Alt+Enter switches the screen mode: its Enter is not also the game's hurry key.
   if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) keys[13] = 0;

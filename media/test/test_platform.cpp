@@ -46,6 +46,7 @@ void TestAudio::music_close() { music_is_open = false; }
 TestPlatform::TestPlatform(uint32_t start_ticks) : now(start_ticks) {}
 
 uint32_t TestPlatform::GetTickCount() {
+  ++clock_reads;
   uint32_t t = now;
   now += tick_per_call;
   return t;
@@ -62,13 +63,54 @@ void TestPlatform::wait_event(int timeout_ms) {
   if (events.empty() && timeout_ms > 0) now += static_cast<uint32_t>(timeout_ms);
 }
 
+void TestPlatform::press(int vk) {
+  // A key pressed over another window is that window's.
+  if (is_active && !(keys[vk & 0xFF] & kKeyDown)) pressed_[vk & 0xFF] = kKeyDown | kKeyPressed;
+  keys[vk & 0xFF] = kKeyDown;
+}
+
+void TestPlatform::tap(int vk, uint32_t at, uint32_t ms) {
+  script.push_back({at, vk, true});
+  script.push_back({at + ms, vk, false});
+}
+
+// Every change of the script that is due, in the order of its ticks.
+void TestPlatform::play_script() {
+  for (;;) {
+    auto due = script.end();
+    for (auto it = script.begin(); it != script.end(); ++it)
+      if (static_cast<int32_t>(now - it->at) >= 0 &&
+          (due == script.end() || static_cast<int32_t>(it->at - due->at) < 0))
+        due = it;
+    if (due == script.end()) return;
+    if (due->down)
+      press(due->vk);
+    else
+      release(due->vk);
+    script.erase(due);
+  }
+}
+
+void TestPlatform::rest(uint32_t max_ms) {
+  uint32_t step = max_ms;
+  for (const KeyChange& c : script) {
+    const int32_t until = static_cast<int32_t>(c.at - now);
+    if (until > 0 && static_cast<uint32_t>(until) < step) step = static_cast<uint32_t>(until);
+  }
+  now += step;
+  rested += step;
+}
+
 void TestPlatform::read_keyboard(KeyStates& out) {
   if (++keyboard_reads > poll_limit) throw TestHang("the game waited for input that never came");
+  play_script();
   if (on_poll) on_poll(*this);
-  if (is_active)
-    out = keys;
-  else
+  if (is_active) {
+    for (size_t vk = 0; vk < out.size(); ++vk) out[vk] = keys[vk] | pressed_[vk];
+  } else {
     out.fill(0);
+  }
+  pressed_.fill(0);
 }
 
 bool TestPlatform::read_joystick(JoyState& joy) {
@@ -82,6 +124,7 @@ void TestPlatform::present(const uint16_t* pixels, int w, int h) {
   frame_w = w;
   frame_h = h;
   ++presents;
+  present_ticks.push_back(now);
 }
 
 void TestPlatform::message_box(const std::string& title, const std::string& text) {

@@ -46,6 +46,8 @@ class TestPlatform : public Platform {
   uint32_t GetTickCount() override;
   bool poll_event(PlatformEvent& ev) override;
   void wait_event(int timeout_ms) override;
+  // The clock moves on by the time rested, stopping at the next scripted key change.
+  void rest(uint32_t max_ms) override;
   bool active() override { return is_active; }
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
@@ -63,17 +65,35 @@ class TestPlatform : public Platform {
   uint32_t now = 0;                 // the virtual clock
   uint32_t tick_per_call = 1;       // every GetTickCount call advances the clock by this much
   void advance(uint32_t ms) { now += ms; }
+  int clock_reads = 0;              // GetTickCount calls
+  uint32_t rested = 0;              // milliseconds spent in rest()
 
-  KeyStates keys{};                 // what read_keyboard reports (while active)
-  void press(int vk) { keys[vk & 0xFF] = 0x80; }
+  KeyStates keys{};                 // what read_keyboard reports (while active), besides presses
+  // A key pressed while it was up reads down at the next read even if it has been released
+  // since, as a real keyboard's press does.
+  void press(int vk);
   void release(int vk) { keys[vk & 0xFF] = 0; }
   void release_all() { keys.fill(0); }
+  // The key let go and pressed again since the last read: a press of its own.
+  void repress(int vk) {
+    release(vk);
+    press(vk);
+  }
+  // A timed tap: key vk goes down at tick `at` and up `ms` later, as a player's finger would.
+  void tap(int vk, uint32_t at, uint32_t ms);
   // Called on every keyboard read, before the keys are reported: a driver for scripted play.
   std::function<void(TestPlatform&)> on_poll;
   int keyboard_reads = 0;
   // A test whose game waits for a key nobody presses would hang: past this many keyboard
   // reads the platform throws TestHang instead.
   long poll_limit = 20'000'000;
+
+  struct KeyChange {
+    uint32_t at;
+    int vk;
+    bool down;
+  };
+  std::vector<KeyChange> script;  // the taps still to come
 
   bool joystick_attached = false;
   JoyState joystick;
@@ -88,12 +108,17 @@ class TestPlatform : public Platform {
   std::vector<uint16_t> frame;
   int frame_w = 0, frame_h = 0;
   int presents = 0;
+  std::vector<uint32_t> present_ticks;  // the clock at every present
   uint16_t frame_pixel(int x, int y) const { return frame[static_cast<size_t>(y) * frame_w + x]; }
 
   std::vector<std::string> messages;  // message boxes shown, "title: text"
 
   bool has_audio = true;
   TestAudio sound;
+
+ private:
+  void play_script();
+  KeyStates pressed_{};  // keys that went down since the last read
 };
 
 // Writes an RGB565 picture as a PNG-free portable pixmap (for looking at frames by hand).

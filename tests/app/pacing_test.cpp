@@ -1,4 +1,6 @@
 // The deadline rules, the waits and the input predicates.
+#include <functional>
+
 #include "tests/support/fixture.h"
 
 namespace {
@@ -23,6 +25,38 @@ TEST_F(PacingTest, DeadlineRulesAtEqualityAndAcrossTheWrap) {
     EXPECT_EQ(form->deadline_reached(c.deadline), c.wait_ended) << c.now << " vs " << c.deadline;
     EXPECT_EQ(form->step_due(), c.step_due) << c.now << " vs " << c.deadline;
   }
+}
+
+TEST_F(PacingTest, EveryWaitRestsAndEndsOnItsDeadlineAcrossTheWrap) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlm1_form&)> wait;
+    uint32_t ms;
+  } cases[] = {
+      {"frame_pace", [](Tlm1_form& f) { f.frame_pace(75); }, 75},
+      {"char_wait", [](Tlm1_form& f) { f.char_wait(); }, 30},
+      {"msg_wait", [](Tlm1_form& f) { f.msg_wait(); }, 60},
+      {"short_pause", [](Tlm1_form& f) { f.short_pause(); }, 300},
+      {"spin_pause", [](Tlm1_form& f) { f.spin_pause(); }, 300},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t start : {1000u, 0xFFFFFFFFu - 20}) {  // the second crosses the wrap
+      SCOPED_TRACE(testing::Message() << c.name << " from " << start);
+      platform.now = start;
+      platform.rested = 0;
+      c.wait(*form);
+      // The wait's first clock read is `start`; it ends on the first read at its deadline.
+      EXPECT_EQ(platform.now - start, c.ms + 1) << "the wait ended early or overslept";
+      EXPECT_GE(platform.rested + 3, c.ms) << "the wait spun instead of resting";
+    }
+  }
+}
+
+TEST_F(PacingTest, AKeyPressedDuringARestWakesTheWait) {
+  const uint32_t start = platform.now;
+  platform.tap(VK_X, start + 12, 30);  // hurry, 12 ms into a character's 30
+  form->char_wait();
+  EXPECT_LE(platform.now - start, 14u);
 }
 
 TEST_F(PacingTest, CharWaitIsCutByHurryAndEscQuits) {

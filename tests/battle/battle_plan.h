@@ -1,8 +1,9 @@
 #pragma once
 // The best way through the boss battle, found by search over its rules: the order of
 // commands that beats the boss with the most power left (and, among those, the fewest
-// exchanges). At the boss's fifth move the cursor is put on "ライト君" for the confirm, so
-// the mist never lands.
+// exchanges). With the cursor trick the cursor is put on "ライト君" for the confirm before
+// the boss's fifth move, so the mist never lands; without it only the flash itself, chosen
+// as the hero's command, dazzles him.
 #include <map>
 #include <tuple>
 #include <vector>
@@ -23,7 +24,7 @@ struct State {
 };
 
 // One exchange: the hero's command, then (unless the boss is down) the boss's move.
-inline State exchange(State s, int row) {
+inline State exchange(State s, int row, bool cursor_trick) {
   const Command command = static_cast<Command>(row);
   int guard = 20, damage = 0;
   if (command == Command::Punch) damage = 20;
@@ -33,7 +34,8 @@ inline State exchange(State s, int row) {
   s.slept = s.slept || command == Command::Nap;
   s.life = s.life - damage < 1 ? 0 : s.life - damage;
   if (s.life == 0) return s;
-  int base = s.turn <= 2 ? 50 : 0;  // the pause, or the dazzle in place of the mist
+  const bool dazzled = cursor_trick || command == Command::Flash;
+  int base = s.turn <= 2 ? 50 : s.turn == 3 || dazzled ? 0 : 100;
   s.power -= base - (guard < base ? guard : base);
   if (s.power < 1) s.power = 0;
   s.turn = (s.turn + 1) % 5;
@@ -46,12 +48,13 @@ struct Best {
 
 class Planner {
  public:
+  explicit Planner(bool cursor_trick) : trick_(cursor_trick) {}
   // The state graph has no cycles: every fifth exchange the boss strikes and the power falls.
   Best solve(const State& s) {
     if (auto it = memo_.find(s.key()); it != memo_.end()) return it->second;
     Best best;
     for (int c = 0; c < 5; ++c) {
-      State next = exchange(s, c);
+      State next = exchange(s, c, trick_);
       Best here;
       if (next.life == 0) {
         here = {next.power, 1, c};
@@ -69,14 +72,16 @@ class Planner {
   }
 
  private:
+  bool trick_;
   std::map<std::tuple<int, int, int, bool>, Best> memo_;
 };
 
 }  // namespace battle_plan_detail
 
-inline BattlePlan plan_battle(int power, int boss_turn, int boss_life = 300, bool slept = false) {
+inline BattlePlan plan_battle(int power, int boss_turn, int boss_life = 300, bool slept = false,
+                              bool cursor_trick = true) {
   using namespace battle_plan_detail;
-  Planner planner;
+  Planner planner(cursor_trick);
   State s{boss_life, power, boss_turn, slept};
   BattlePlan out;
   out.power_left = planner.solve(s).power;
@@ -84,7 +89,16 @@ inline BattlePlan plan_battle(int power, int boss_turn, int boss_life = 300, boo
   while (s.life > 0) {
     int c = planner.solve(s).command;
     out.commands.push_back(c);
-    s = exchange(s, c);
+    s = exchange(s, c, cursor_trick);
   }
   return out;
+}
+
+// The command of a player who knows what each command does and reads the boss's cycle off
+// the screen, without the cursor trick: a nap the first time a cat punch comes (the feint's
+// 100), a guard against the other cat punches, a drop kick while he grooms himself, the
+// flash before his mist.
+inline int plain_command(int boss_turn, bool slept) {
+  if (boss_turn <= 2) return static_cast<int>(slept ? Command::Guard : Command::Nap);
+  return static_cast<int>(boss_turn == 3 ? Command::Kick : Command::Flash);
 }

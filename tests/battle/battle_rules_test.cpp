@@ -148,8 +148,8 @@ TEST_F(BattleTest, GuardLandsNoBlowSoTheBossIsNotShaken) {
 TEST_F(BattleTest, CursorStaysInRangeAndConfirmsElsewhereOnlyRecordIt) {
   start_battle(400);
   form->game_mode = Mode::HeroMessage;
-  platform.press(VK_DOWN);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 8; ++i) {  // eight taps
+    platform.repress(VK_DOWN);
     form->Input1.Update();
     form->battle_input();
   }
@@ -162,8 +162,8 @@ TEST_F(BattleTest, CursorStaysInRangeAndConfirmsElsewhereOnlyRecordIt) {
     EXPECT_EQ(form->game_mode, mode);
     EXPECT_EQ(form->cmd_chosen, Command::Nap) << static_cast<int>(mode);
   }
-  platform.press(VK_UP);
   for (int i = 0; i < 8; ++i) {
+    platform.repress(VK_UP);
     form->Input1.Update();
     form->battle_input();
   }

@@ -125,6 +125,20 @@ TEST(Script, RequestScenesFollowTheirTable) {
   EXPECT_TRUE(blank_cell(sound, 0) && blank_cell(sound, 10));
 }
 
+// The boy's flash camera, ライト君, is a battle command: the story shows what it is the
+// first time anyone names it, in the opening and on the way through the stages alike.
+TEST(Script, TheBoysCameraIsIntroducedWhereItIsFirstNamed) {
+  const auto first_naming = [](const story::Scene& scene) -> std::string {
+    for (const char* line : scene.lines)
+      if (std::string(line).find("ライト君") != std::string::npos) return line;
+    return "";
+  };
+  EXPECT_NE(first_naming(story::opening_script()).find("カメラ"), std::string::npos);
+  std::string first;
+  for (int stage = 1; stage <= 5 && first.empty(); ++stage) first = first_naming(story::request_script(stage));
+  EXPECT_NE(first.find("カメラ"), std::string::npos) << first;
+}
+
 TEST(Script, BossIntroductionFollowsItsTable) {
   EXPECT_EQ(dialogue_shape(story::boss_intro_script()), "CC B C b H | CCCCCC");
 }

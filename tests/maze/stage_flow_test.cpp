@@ -36,7 +36,10 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
   const size_t opened = platform.sound.music_opened.size();
   bool checked = false;
   platform.on_poll = [&](TestPlatform& p) {
-    if (checked) return;
+    if (checked) {
+      p.repress(VK_Z);  // PUSH START takes a press made while it shows
+      return;
+    }
     checked = true;
     EXPECT_FALSE(form->Timer1.Enabled());
     EXPECT_EQ(form->game_mode, Mode::Maze);
@@ -48,7 +51,6 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
     EXPECT_TRUE(is_black(*form, 0, 0, 100, 100));
     EXPECT_TRUE(is_black(*form, 0, 300, 640, 180));
     save_frame("maze_start_screen");
-    p.press(VK_Z);
   };
   form->stage_start();
   EXPECT_TRUE(checked);
@@ -63,7 +65,7 @@ TEST_F(StageFlowTest, StartScreenShowsOnBlackAndTheMusicWaitsForTheConfirm) {
   form->hero_dir = Facing::Left;
   form->time_left = 5;
   form->map_cell[0][0] = 99;
-  platform.on_poll = [](TestPlatform& p) { p.press(VK_Z); };
+  platform.on_poll = [](TestPlatform& p) { p.repress(VK_Z); };
   form->stage_start();
   EXPECT_EQ(form->hero_x, 14);
   EXPECT_EQ(form->hero_y, 14);
@@ -92,7 +94,7 @@ TEST_F(StageFlowTest, GameOverRemembersTheLostStageForContinue) {
         EXPECT_TRUE(has_colour(*form, rgb(255, 0, 0), 100, 100, 640, 170));
         EXPECT_EQ(form->surf().pixel(5, 5), px(rgb(0, 0, 255)));  // drawn over, not cleared
       }
-      p.press(VK_Z);
+      p.repress(VK_Z);
     };
     form->game_over();
     EXPECT_TRUE(checked);
@@ -121,7 +123,7 @@ TEST_F(StageFlowTest, ClearLeadsThroughTheNextRequestToTheNextStart) {
       EXPECT_TRUE(has_colour(*form, rgb(255, 0, 0), 140, 100, 640, 170));
       EXPECT_TRUE(shows_tile(*form, 188, 138 + 6 * 32, 36));  // the maze picture stays under the text
     }
-    p.press(VK_Z);
+    p.repress(VK_Z);
     p.press(VK_E);  // E+F: the request's dialogue is skipped
     p.press(VK_F);
   };
@@ -184,7 +186,7 @@ TEST_F(StageFlowTest, AMapErrorIsShownAndTheGameGoesBackToTheTitle) {
   MessageLoop loop(*form);
   platform.on_poll = [](TestPlatform& p) {
     p.press(VK_UP);
-    p.press(VK_Z);
+    p.repress(VK_Z);
     p.press(VK_E);
     p.press(VK_F);
   };

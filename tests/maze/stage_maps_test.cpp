@@ -1,5 +1,6 @@
-// The five stage maps: each loads, fits its stage's table and can be won in its time, by a
-// margin a player can use; the fifth leaves power for the battle.
+// The five stage maps: each loads, fits its stage's table and its shortest walk leaves at
+// least half the time for a person's fumbled turns and wrong branches (how people fare on
+// them is played out in stage_players_test.cpp).
 #include "maze/stage_table.h"
 #include "tests/maze/maze_helpers.h"
 #include "tests/support/maze_solver.h"
@@ -9,18 +10,11 @@ namespace {
 class StageMapsTest : public GameTest {};
 
 TEST_F(StageMapsTest, EveryMapFitsItsStageAndIsWonWithTimeToSpare) {
-  struct Case {
-    int stage, min_steps, max_steps;
-  } cases[] = {
-      // Shortest walk between 45 % and 75 % of the time limit; the fifth stage 225..320 of
-      // its 500, so that a good walk leaves at least 180 power for the battle.
-      {1, 122, 202}, {2, 99, 165}, {3, 113, 187}, {4, 104, 172}, {5, 225, 320},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stage " << c.stage);
-    form->stage_no = c.stage;
+  for (int stage = 1; stage <= 5; ++stage) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    form->stage_no = stage;
     form->map_load();
-    const StageRow& row = *stage_row(c.stage);
+    const StageRow& row = *stage_row(stage);
     ASSERT_GE(form->map_w, 5);
     ASSERT_GE(form->map_h, 5);
     ASSERT_LT(row.start_x, form->map_w);
@@ -39,9 +33,8 @@ TEST_F(StageMapsTest, EveryMapFitsItsStageAndIsWonWithTimeToSpare) {
     form->hero_x = row.start_x;
     form->hero_y = row.start_y;
     const std::vector<Facing> path = solve_stage(*form);
-    EXPECT_GE(static_cast<int>(path.size()), c.min_steps);
-    EXPECT_LE(static_cast<int>(path.size()), c.max_steps);
-    EXPECT_LT(static_cast<int>(path.size()), row.time_limit);
+    ASSERT_FALSE(path.empty()) << "the goal cannot be reached";
+    EXPECT_LE(2 * static_cast<int>(path.size()), row.time_limit);
   }
 }
 

@@ -12,7 +12,7 @@ class StageWalkTest : public GameTest {
  protected:
   void start_stage(int stage) {
     form->stage_no = stage;
-    platform.on_poll = [](TestPlatform& p) { p.press(VK_Z); };
+    platform.on_poll = [](TestPlatform& p) { p.repress(VK_Z); };
     form->stage_start();
     platform.on_poll = nullptr;
     platform.release_all();

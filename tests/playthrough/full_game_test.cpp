@@ -9,7 +9,9 @@
 
 namespace {
 
-// The keys a player presses, chosen afresh on every poll of the keyboard.
+// The keys a player presses, chosen afresh on every other poll of the keyboard: a finger goes
+// down on one poll and comes up on the next. A confirm is pressed once on each screen that
+// asks for one, as a person would, and then the game is left to answer it.
 class Player {
  public:
   Player(Tlm1_form& form, std::vector<int> menu_choices, bool fight_to_win)
@@ -19,17 +21,19 @@ class Player {
     p.release_all();
     p.tick_per_call = f_.game_mode == Mode::Ending ? 10 : 1;  // the ending reveals one character per 350 ms
     note_mode();
+    finger_up_ = !finger_up_;
     if (!f_.Timer1.Enabled()) {  // inside a scene or a stage screen: confirm and hurry
-      p.press(VK_Z);
+      if (!finger_up_) p.press(VK_Z);
       p.press(VK_X);
       return;
     }
+    if (finger_up_ && f_.game_mode != Mode::Maze) return;  // the maze is walked with the keys held
     switch (f_.game_mode) {
       case Mode::Title: choose_menu(p); break;
       case Mode::Maze: walk(p); break;
       case Mode::BattleTurn: choose_command(p); break;
       case Mode::HeroMessageWait: answer_boss(p); break;
-      case Mode::BossMessageWait: case Mode::BeatenWait: case Mode::DefeatLinesWait: case Mode::EndingWait: p.press(VK_Z); break;
+      case Mode::BossMessageWait: case Mode::BeatenWait: case Mode::DefeatLinesWait: case Mode::EndingWait: confirm(p, VK_Z); break;
       case Mode::DefeatLines: p.press(VK_X); break;
       default: break;  // the reveals and effects run by themselves
     }
@@ -50,7 +54,14 @@ class Player {
   void move_cursor_to(TestPlatform& p, int32_t pos, int target, int vk_ok) {
     if (pos < target) p.press(VK_DOWN);
     else if (pos > target) p.press(VK_UP);
-    else p.press(vk_ok);
+    else confirm(p, vk_ok);
+  }
+
+  // Once while the game stays in this mode.
+  void confirm(TestPlatform& p, int vk) {
+    if (confirmed_at_ == modes.size()) return;
+    confirmed_at_ = modes.size();
+    p.press(vk);
   }
 
   void choose_menu(TestPlatform& p) {
@@ -90,6 +101,8 @@ class Player {
   bool win_;
   int command_ = 0;
   size_t command_for_exchange_ = 0;
+  bool finger_up_ = false;
+  size_t confirmed_at_ = 0;  // modes.size() when the last confirm was pressed
 };
 
 class FullGameTest : public GameTest {

@@ -69,8 +69,8 @@ class Monkey {
     ++reads_;
     if (static_cast<int32_t>(p.now - hold_until_) < 0 && reads_ < hold_reads_) return;
     p.release_all();
-    // Mostly taps of a frame or two (the title moves its cursor every 75 ms), now and then a
-    // long hold, as when walking down a corridor.
+    // Mostly taps of a frame or two, now and then a long hold, as when walking down a
+    // corridor.
     const bool long_hold = std::bernoulli_distribution(0.25)(rng_);
     uint32_t ms = std::uniform_int_distribution<uint32_t>(long_hold ? 150 : 10, long_hold ? 800 : 120)(rng_);
     if (walking(f)) {
@@ -83,6 +83,10 @@ class Monkey {
         walking(f) && std::bernoulli_distribution(skill_)(rng_) ? solve_stage(f) : std::vector<Facing>{};
     if (!way.empty()) {
       p.press(direction_key(way.front()));
+    } else if (on_opening(f) && std::bernoulli_distribution(0.5)(rng_)) {
+      // A tap moves the title's cursor one entry: the monkey, like a person who has seen the
+      // opening, often steps off it (else the twenty-second opening eats most of its minutes).
+      p.press(VK_DOWN);
     } else {
       for (int vk : kChords[pick_(rng_)].keys) p.press(vk);
     }
@@ -94,6 +98,7 @@ class Monkey {
   std::mt19937 rng_;
   std::discrete_distribution<size_t> pick_;
   static bool walking(const Tlm1_form& f) { return f.game_mode == Mode::Maze && f.Timer1.Enabled(); }
+  static bool on_opening(const Tlm1_form& f) { return f.game_mode == Mode::Title && f.Timer1.Enabled() && f.menu_pos == 0; }
 
   double skill_ = 0.5;
   int32_t last_time_left_ = 0;

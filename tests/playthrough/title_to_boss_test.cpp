@@ -18,9 +18,9 @@ class StoryPlayer {
       : f_(form), menu_(std::move(menu)), idle_in_stage_(idle_in_stage) {}
 
   void poll(TestPlatform& p) {
-    // Only a confirm wait reads the keyboard twice without the clock moving in between.
-    const bool confirm_wait = p.now == last_now_;
-    last_now_ = p.now;
+    // Only a confirm wait reads the keyboard twice without looking at the clock in between.
+    const bool confirm_wait = p.clock_reads == last_clock_reads_;
+    last_clock_reads_ = p.clock_reads;
     p.release_all();
     if (!f_.Timer1.Enabled()) {  // a scene or a stage screen runs inside the call
       if (confirm_wait && !held_) {
@@ -64,7 +64,7 @@ class StoryPlayer {
   std::vector<int> menu_;
   size_t menu_at_ = 0;
   int idle_in_stage_;
-  uint32_t last_now_ = 0xFFFFFFFFu;
+  int last_clock_reads_ = -1;
   bool held_ = false;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // A player for the blocking scenes: presses the confirm key whenever the game sits in a
 // confirm wait, for one keyboard read, and counts the presses. Only the confirm wait reads
-// the keyboard twice in a row without looking at the clock; the character waits read it
-// on every tick.
+// the keyboard twice in a row without looking at the clock (it rests between its reads for
+// a while of no deadline); the character waits look at it before every read.
 #include <cstdint>
 
 #include "app/form.h"
@@ -11,10 +11,10 @@
 struct ConfirmDriver {
   int confirms = 0;
   bool holding = false;
-  uint32_t last_now = 0xFFFFFFFFu;
+  int last_clock_reads = -1;
 
   // True when this keyboard read belongs to a confirm wait.
-  bool in_confirm_wait(const TestPlatform& p) const { return p.now == last_now; }
+  bool in_confirm_wait(const TestPlatform& p) const { return p.clock_reads == last_clock_reads; }
 
   void operator()(TestPlatform& p) {
     if (holding) {
@@ -25,6 +25,6 @@ struct ConfirmDriver {
       holding = true;
       ++confirms;
     }
-    last_now = p.now;
+    last_clock_reads = p.clock_reads;
   }
 };

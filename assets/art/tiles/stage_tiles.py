@@ -751,22 +751,29 @@ def t_pillar():
 
 
 def t_star():
-    img = cloud_floor()
-    lay = layer()
+    """A star shard twinkling in the open sky: part of the sky around the cloud paths (a wall
+    like the sky itself), so it sits on the sky's blue with a soft glow and casts no shadow
+    on any floor."""
+    img = t_sky()
     import math
+    glow = (150, 196, 246)
+    for y in range(T):
+        for x in range(T):
+            d = math.hypot(x + 0.5 - 16, y + 0.5 - 16)
+            if d < 13:
+                img.set(x, y, blend(img.get(x, y), glow, 0.55 * (1 - d / 13)))
+    lay = layer()
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
-        r = 12 if i % 2 == 0 else 5
-        pts.append((16 + r * math.cos(a), 17 + r * math.sin(a)))
-    poly(lay, pts, (255, 214, 70))
-    for y in range(T):
-        for x in range(T):
-            c = lay.get(x, y)
-            if c[3] and x + y < 30:
-                lay.set(x, y, (*shade(c[:3], 0.45), 255))
-    outline(lay, (170, 110, 30))
-    return drop(img, lay, shadow=0.15)
+        r = 9 if i % 2 == 0 else 4
+        pts.append((16 + r * math.cos(a), 16 + r * math.sin(a)))
+    poly(lay, pts, (255, 236, 150))
+    outline(lay, (214, 170, 70))
+    img.over(lay, 0, 0)
+    for x, y in ((5, 7), (26, 24), (24, 6)):
+        sparkle(img, x, y)
+    return img
 
 
 def t_lattice():
@@ -798,15 +805,25 @@ def t_fountain():
 
 
 def t_lantern():
-    img = cloud_floor()
+    """A paper lantern floating in the open sky beside the palace's gates: drawn on the sky,
+    hung from a thread, so it reads as part of the sky and not as something on the path."""
+    img = t_sky()
+    import math
+    for y in range(T):
+        for x in range(T):
+            d = math.hypot(x + 0.5 - 16, y + 0.5 - 17)
+            if d < 14:
+                img.set(x, y, blend(img.get(x, y), (255, 214, 150), 0.45 * (1 - d / 14)))
     lay = layer()
-    ellipse(lay, 16, 14, 8, 10, (255, 170, 80), light=0.35, dark=-0.2)
-    rect(lay, 12, 3, 21, 5, (170, 60, 50))
-    rect(lay, 12, 23, 21, 25, (170, 60, 50))
-    for y in (9, 14, 19):
-        line(lay, 9, y, 23, y, (230, 120, 60))
+    line(lay, 16, 0, 16, 5, (90, 70, 60))
+    ellipse(lay, 16, 16, 7, 9, (255, 170, 80), light=0.35, dark=-0.2)
+    rect(lay, 12, 6, 21, 8, (170, 60, 50))
+    rect(lay, 12, 25, 21, 27, (170, 60, 50))
+    for y in (12, 16, 20):
+        line(lay, 10, y, 22, y, (230, 120, 60))
     outline(lay, INK)
-    return drop(img, lay, shadow=0.2, dx=3, dy=5)
+    img.over(lay, 0, 0)
+    return img
 
 
 def t_gate():

@@ -36,6 +36,10 @@ EM_JS(void, page_finished, (), { Module.page.finished(); });
 // milliseconds late: the wait polls the clock through them without giving the browser a
 // turn, so that no task of the browser's (painting, sound) runs over the deadline.
 constexpr uint32_t kTimerSlackMs = 5;
+// A loop that polls without resting still gives the browser a turn this often, so that keys,
+// painting and sound go on. Between rests no turn is given sooner: the painting of the last
+// frame then happens while the next wait sleeps, not at the start of the next frame step.
+constexpr uint32_t kTurnEveryMs = 16;
 
 // Exact widening, as the desktop's: each 5- or 6-bit channel repeats its top bits. One
 // look-up a pixel, since the page converts a whole frame at every present.
@@ -62,8 +66,15 @@ WebPlatform::WebPlatform() {
 
 WebPlatform::~WebPlatform() = default;
 
+void WebPlatform::turn_if_due() {
+  const uint32_t now = SDL_GetTicks();
+  if (static_cast<int32_t>(now - quiet_until_) < 0 || now - last_turn_ < kTurnEveryMs) return;
+  page_yield();
+  last_turn_ = SDL_GetTicks();
+}
+
 uint32_t WebPlatform::GetTickCount() {
-  if (static_cast<int32_t>(SDL_GetTicks() - quiet_until_) >= 0) page_yield();
+  turn_if_due();
   return SDL_GetTicks();
 }
 
@@ -82,19 +93,23 @@ bool WebPlatform::poll_event(PlatformEvent& ev) {
 void WebPlatform::wait_event(int timeout_ms) {
   if (page_has_event()) return;
   page_sleep(timeout_ms);
+  last_turn_ = SDL_GetTicks();
 }
 
 void WebPlatform::rest(uint32_t max_ms) {
   const uint32_t end = SDL_GetTicks() + max_ms;
-  if (max_ms > kTimerSlackMs && !page_has_event()) page_sleep(static_cast<int>(max_ms - kTimerSlackMs));
+  if (max_ms > kTimerSlackMs && !page_has_event()) {
+    page_sleep(static_cast<int>(max_ms - kTimerSlackMs));
+    last_turn_ = SDL_GetTicks();
+  }
   quiet_until_ = end + 1;  // the wait's deadline lies at most a millisecond past this rest's end
 }
 
 bool WebPlatform::active() { return page_active() != 0; }
 
 void WebPlatform::read_keyboard(KeyStates& keys) {
-  // The waits for a key read no clock: this is where they give the browser its turn.
-  page_yield();
+  // A wait for a key that does not rest reads no clock: here it gives the browser its turns.
+  turn_if_due();
   page_keys(keys.data());
 }
 
@@ -110,7 +125,7 @@ bool WebPlatform::read_joystick(JoyState& joy) {
 }
 
 bool WebPlatform::close_pending() {
-  page_yield();
+  turn_if_due();
   return false;  // a page has no close button of its own: leaving it ends everything at once
 }
 

@@ -17,8 +17,8 @@ class WebPlatform : public Platform {
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
 
-  // A read of the clock lets the browser run, except in the last moments of a rest: a wait
-  // that does not rest spins on the clock.
+  // A read of the clock lets the browser run when it has not for a while, except in the last
+  // moments of a rest.
   uint32_t GetTickCount() override;
   bool poll_event(PlatformEvent& ev) override;
   void wait_event(int timeout_ms) override;
@@ -36,7 +36,10 @@ class WebPlatform : public Platform {
   void finished();
 
  private:
+  void turn_if_due();
+
   uint32_t quiet_until_ = 0;  // clock reads before this tick give the browser no turn
+  uint32_t last_turn_ = 0;    // when the browser last had a turn
   std::vector<uint32_t> rgba_;  // the frame as the canvas takes it; the page paints from here
   std::unique_ptr<AudioDevice> audio_;
 };

@@ -98,7 +98,9 @@ void WebPlatform::wait_event(int timeout_ms) {
 
 void WebPlatform::rest(uint32_t max_ms) {
   const uint32_t end = SDL_GetTicks() + max_ms;
-  if (max_ms > kTimerSlackMs && !page_has_event()) {
+  // Input queued for the message loop does not cut a rest short (a scene's wait never takes
+  // it); input arriving during the sleep does.
+  if (max_ms > kTimerSlackMs) {
     page_sleep(static_cast<int>(max_ms - kTimerSlackMs));
     last_turn_ = SDL_GetTicks();
   }

@@ -9,7 +9,7 @@ build=${1:-build-shots}
 command -v convert >/dev/null || { echo "screenshots: ImageMagick's convert is missing (tools/setup.sh test)" >&2; exit 1; }
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target lumietta_core lumietta_test_platform >/dev/null
-libs=$(pkg-config --libs sdl2 SDL2_ttf SDL2_mixer fluidsynth fontconfig)
+libs="$(pkg-config --libs sdl2 SDL2_ttf SDL2_mixer fluidsynth fontconfig) $(pkg-config --libs x11 2>/dev/null || true)"
 g++ -std=c++20 -O2 -I. -o "$build/shoot" tools/screenshots/shoot.cpp tests/support/maze_solver.cpp \
   "$build/liblumietta_test_platform.a" \
   -Wl,--whole-archive "$build/liblumietta_core.a" -Wl,--no-whole-archive $libs -ljpeg

@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 tools/setup.sh test
 # Every Mended/Kept marker in the code has its line in docs/quirks.md, and the other way round.
 tools/quirks_check.sh
+# Every C++ file is in the style of .clang-format (tools/format_check.sh --fix rewrites them).
+tools/format_check.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIETTA_TESTS=ON >/dev/null
 cmake --build build-test -j2
 # The game is built from the seam's real side only: the test platform lives in a library that

@@ -4,12 +4,7 @@
 #include "media/cp932.h"
 
 Tlm1_form::Tlm1_form(Platform& p)
-    : platform(p),
-      Screen1(p, ImageList1),
-      Input1(p),
-      Sound1(p),
-      WaveList1(Sound1),
-      mci_play(Sound1) {
+    : platform(p), Screen1(p, ImageList1), Input1(p), Sound1(p), WaveList1(Sound1), mci_play(Sound1) {
   form_canvas.Font.SetHeight(12);
   Input1.OnUpdate = [this] { track_presses(); };
   Screen1.OnInitialize = [this] { on_init(); };

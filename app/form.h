@@ -22,9 +22,26 @@
 
 // Virtual-key numbers the game reads.
 enum : int {
-  VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-  VK_E = 69, VK_F = 70, VK_H = 72, VK_J = 74, VK_K = 75, VK_L = 76, VK_X = 88, VK_Z = 90,
-  VK_NUMPAD2 = 98, VK_NUMPAD4 = 100, VK_NUMPAD6 = 102, VK_NUMPAD8 = 104, VK_F2 = 113,
+  VK_RETURN = 13,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_E = 69,
+  VK_F = 70,
+  VK_H = 72,
+  VK_J = 74,
+  VK_K = 75,
+  VK_L = 76,
+  VK_X = 88,
+  VK_Z = 90,
+  VK_NUMPAD2 = 98,
+  VK_NUMPAD4 = 100,
+  VK_NUMPAD6 = 102,
+  VK_NUMPAD8 = 104,
+  VK_F2 = 113,
 };
 
 class Tlm1_form {
@@ -64,8 +81,8 @@ class Tlm1_form {
 
   bool joy_on = true;
   bool bgm_on = true;
-  int midi_kind = 1;   // 1 GM, 2 XG
-  int screen_kind = 1; // 1 full screen, 2 window
+  int midi_kind = 1;    // 1 GM, 2 XG
+  int screen_kind = 1;  // 1 full screen, 2 window
 
   TPicture tile_sheet;
   TPicture gbc_pic;

@@ -20,9 +20,7 @@ void Tlm1_form::Timer1Timer() {
         time_tick();
       }
       break;
-    case Mode::BattleTurn:
-      battle_idle();
-      break;
+    case Mode::BattleTurn: battle_idle(); break;
     case Mode::HeroStrike:
       battle_input();
       hit_shake();
@@ -56,9 +54,7 @@ void Tlm1_form::Timer1Timer() {
     case Mode::BossMessageWait:
     case Mode::BeatenWait:
     case Mode::DefeatLinesWait:
-    case Mode::EndingWait:
-      battle_input();
-      break;
+    case Mode::EndingWait: battle_input(); break;
     default:  // the title's choices and anything else: poll, Esc and present only
       break;
   }

@@ -28,7 +28,7 @@ class KeyPress {
   bool down_ = false;
   bool pending_ = false;  // a press that has not acted yet
   bool spent_ = false;
-  uint32_t since_ = 0;    // the poll that first saw the press
-  uint32_t seen_ = 0;     // the last poll that saw it down
+  uint32_t since_ = 0;  // the poll that first saw the press
+  uint32_t seen_ = 0;   // the last poll that saw it down
   uint32_t last_act_ = 0;
 };

@@ -14,10 +14,10 @@ struct LauncherControl {
   std::string name;
   Kind kind = Panel;
   int left = 0, top = 0, width = 0, height = 0;  // in client pixels (inside its panel for children)
-  std::string caption;                            // UTF-8
-  int group = 0;                                  // toggles: exclusive pair number
-  bool down = false;                              // toggles: pressed
-  int parent = -1;                                // index of the panel holding it
+  std::string caption;                           // UTF-8
+  int group = 0;                                 // toggles: exclusive pair number
+  bool down = false;                             // toggles: pressed
+  int parent = -1;                               // index of the panel holding it
 };
 
 class Launcher {
@@ -28,8 +28,8 @@ class Launcher {
 
   std::vector<LauncherControl> controls;
   bool visible = true;
-  int focus = -1;    // index of the focused control (toggle or button)
-  int pressed = -1;  // a control held down by the mouse
+  int focus = -1;               // index of the focused control (toggle or button)
+  int pressed = -1;             // a control held down by the mouse
   bool pressed_inside = false;  // ... with the pointer still over it
 
   LauncherControl& get(const std::string& name);

@@ -68,8 +68,7 @@ bool MessageLoop::run_once() {
 }
 
 void MessageLoop::run() {
-  while (run_once()) {
-  }
+  while (run_once()) {}
   form_.g_end();
   form_.Screen1.Finalize();
 }

@@ -22,8 +22,8 @@ namespace {
 constexpr uint32_t kPollRestMs = 10;
 }  // namespace
 
-// Mended: the waits give the processor back between their polls; a scene waiting for the player leaves the machine idle.
-// Every deadline stays where it was, and a key pressed meanwhile wakes the wait at once.
+// Mended: the waits give the processor back between their polls; a scene waiting for the player leaves the machine
+// idle. Every deadline stays where it was, and a key pressed meanwhile wakes the wait at once.
 void Tlm1_form::rest_toward(uint32_t deadline, uint32_t tick) {
   const int32_t left = static_cast<int32_t>(deadline - tick);
   if (left > 1) platform.rest(static_cast<uint32_t>(left - 1));

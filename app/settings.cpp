@@ -69,8 +69,10 @@ std::optional<Choices> parse_settings(std::string_view text, std::string& proble
     const std::string_view name = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
     for (const Key& k : kKeys) {
       if (name != k.name) continue;
-      if (value == k.yes) c.*k.choice = true;
-      else if (value == k.no) c.*k.choice = false;
+      if (value == k.yes)
+        c.*k.choice = true;
+      else if (value == k.no)
+        c.*k.choice = false;
       else {
         problem = "line " + std::to_string(line_no) + ": " + k.name + " is " + k.yes + " or " + k.no + ", not " +
                   quoted(value);
@@ -86,7 +88,8 @@ Choices load_choices(SettingsStore& store, std::string& note) {
   std::string problem;
   const std::optional<std::string> text = store.load(problem);
   if (!text) {
-    if (!problem.empty()) note = "設定ファイル " + store.where() + " を読めないので、最初の選択で始めます (" + problem + ")";
+    if (!problem.empty())
+      note = "設定ファイル " + store.where() + " を読めないので、最初の選択で始めます (" + problem + ")";
     return Choices{};
   }
   if (std::optional<Choices> c = parse_settings(*text, problem)) return *c;

@@ -9,12 +9,29 @@ class Tlm1_form;
 
 enum class BattleLine {
   // the hero's command
-  punch_shout, kick_shout, light_flash, light_glare, guard_dare,
-  sleepy, not_fooled, nap_too, feint_kick, nap_protest, defeat_cry,
+  punch_shout,
+  kick_shout,
+  light_flash,
+  light_glare,
+  guard_dare,
+  sleepy,
+  not_fooled,
+  nap_too,
+  feint_kick,
+  nap_protest,
+  defeat_cry,
   // the boss's answer
-  cat_punch, pause, mist_call, dazzled, collapse,
+  cat_punch,
+  pause,
+  mist_call,
+  dazzled,
+  collapse,
   // after the boss has fled
-  fled, doubt, doubt_more, job_done, agree,
+  fled,
+  doubt,
+  doubt_more,
+  job_done,
+  agree,
 };
 
 // The line as the window shows it: CP932, speaker column first, padded with full-width

@@ -7,8 +7,14 @@ void Tlm1_form::boss_act() {
   switch (boss_turn) {
     case 0:
     case 1:
-    case 2: boss_move = 1; base = 50; break;
-    case 3: boss_move = 3; base = 0; break;
+    case 2:
+      boss_move = 1;
+      base = 50;
+      break;
+    case 3:
+      boss_move = 3;
+      base = 0;
+      break;
     default:
       // The flash under the cursor at the confirm dazzles him before the mist comes.
       if (cmd_chosen == Command::Flash) {

@@ -8,7 +8,10 @@ void Tlm1_form::hero_act() {
   int32_t damage = 0;
   switch (cmd_chosen) {
     case Command::Punch: damage = 20; break;
-    case Command::Kick: damage = 40; guard = 0; break;
+    case Command::Kick:
+      damage = 40;
+      guard = 0;
+      break;
     case Command::Guard: guard = 40; break;
     case Command::Nap: damage = slept ? 0 : 100; break;
     default: break;  // the flash does no harm by itself

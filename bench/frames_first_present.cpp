@@ -23,7 +23,8 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   clock_gettime(CLOCK_REALTIME, &now);
   rusage used{};
   getrusage(RUSAGE_SELF, &used);
-  const double cpu = used.ru_utime.tv_sec + used.ru_stime.tv_sec + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+  const double cpu =
+      used.ru_utime.tv_sec + used.ru_stime.tv_sec + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
   std::fprintf(stderr, "first-present %ld.%06ld %.6f\n", static_cast<long>(now.tv_sec), now.tv_nsec / 1000, cpu);
   std::fflush(stderr);
   if (std::getenv("FIRST_PRESENT_EXIT")) _exit(0);

@@ -84,7 +84,8 @@ void to_xrgb_sdl(benchmark::State& state) {
   const std::vector<uint16_t> src = picture_like_frame();
   std::vector<uint32_t> dst(640 * 480);
   for (auto _ : state) {
-    SDL_ConvertPixels(640, 480, SDL_PIXELFORMAT_RGB565, src.data(), 640 * 2, SDL_PIXELFORMAT_XRGB8888, dst.data(), 640 * 4);
+    SDL_ConvertPixels(640, 480, SDL_PIXELFORMAT_RGB565, src.data(), 640 * 2, SDL_PIXELFORMAT_XRGB8888, dst.data(),
+                      640 * 4);
     benchmark::DoNotOptimize(dst.data());
   }
 }

@@ -65,7 +65,8 @@ void Tlm1_form::map_load() {
   // A complete map of billions of cells would take gigabytes and minutes to hold; no stage
   // comes near 16 million cells (4096×4096), so a larger one is refused with its size.
   if (cells > kMaxMapCells)
-    throw BadFileError("ファイル " + path + " の地図が大きすぎます (" + std::to_string(w) + "×" + std::to_string(h) + ")");
+    throw BadFileError("ファイル " + path + " の地図が大きすぎます (" + std::to_string(w) + "×" + std::to_string(h) +
+                       ")");
   std::vector<char> buffer(static_cast<size_t>(cells));
   read_exact(in, buffer.data(), cells);
   in.close();

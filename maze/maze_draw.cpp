@@ -8,7 +8,9 @@ constexpr int kViewLeft = 220, kViewTop = 170;  // the window's top-left corner
 constexpr int kBorderTile = 36;
 constexpr int kRiverTile = 21;  // stage 3's flowing water
 
-TRect tile_rect(int t) { return Rect(kTile * (t % 10), kTile * (t / 10), kTile * (t % 10) + kTile, kTile * (t / 10) + kTile); }
+TRect tile_rect(int t) {
+  return Rect(kTile * (t % 10), kTile * (t / 10), kTile * (t % 10) + kTile, kTile * (t / 10) + kTile);
+}
 
 int hero_tile(Facing dir, int32_t walk_count) {
   int t = 50;
@@ -54,8 +56,10 @@ void Tlm1_form::maze_draw() {
       } else if (stage_no == 3) {
         // The river flows down a pixel a frame: the tile's bottom n rows come round to its top.
         const int n = scroll_count;
-        if (n > 0) c.CopyRect(Rect(X, Y, X + kTile, Y + n), tile_sheet, Rect(src.Left, src.Bottom - n, src.Right, src.Bottom));
-        c.CopyRect(Rect(X, Y + n, X + kTile, Y + kTile), tile_sheet, Rect(src.Left, src.Top, src.Right, src.Bottom - n));
+        if (n > 0)
+          c.CopyRect(Rect(X, Y, X + kTile, Y + n), tile_sheet, Rect(src.Left, src.Bottom - n, src.Right, src.Bottom));
+        c.CopyRect(Rect(X, Y + n, X + kTile, Y + kTile), tile_sheet,
+                   Rect(src.Left, src.Top, src.Right, src.Bottom - n));
       }
     }
   }

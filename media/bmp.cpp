@@ -35,7 +35,8 @@ BmpHeader read_header(std::span<const unsigned char> d, const std::string& name)
       h.height < -kMaxPictureSide)
     throw_bad_picture(name, "bad size " + std::to_string(h.width) + "x" + std::to_string(h.height));
   if (u16(d, 26) != 1) throw_bad_picture(name, "planes not 1");
-  if (h.bpp != 8 && h.bpp != 24 && h.bpp != 32) throw_bad_picture(name, std::to_string(h.bpp) + "-bit bitmaps are not supported");
+  if (h.bpp != 8 && h.bpp != 24 && h.bpp != 32)
+    throw_bad_picture(name, std::to_string(h.bpp) + "-bit bitmaps are not supported");
   // 32-bit pixels may come with explicit masks; only the plain 8-8-8 layout is accepted.
   const bool plain_masks = h.bpp == 32 && compression == 3 && d.size() >= 66 && u32(d, 54) == 0xFF0000 &&
                            u32(d, 58) == 0xFF00 && u32(d, 62) == 0xFF;

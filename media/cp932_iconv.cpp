@@ -50,4 +50,3 @@ std::string convert(const char* to, const char* from, std::string_view in, bool 
 std::string to_cp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8, false); }
 
 std::string cp932_to_utf8(std::string_view cp932) { return convert("UTF-8", "CP932", cp932, true); }
-

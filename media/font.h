@@ -9,10 +9,10 @@
 #include <vector>
 
 struct Glyph {
-  int left = 0;     // mask's left edge relative to the pen position
-  int top = 0;      // mask's top edge relative to the text's top
+  int left = 0;  // mask's left edge relative to the pen position
+  int top = 0;   // mask's top edge relative to the text's top
   int width = 0, height = 0;
-  int advance = 0;  // pen movement to the next character
+  int advance = 0;            // pen movement to the next character
   std::vector<uint8_t> mask;  // width × height, 1 where the glyph is set
 };
 

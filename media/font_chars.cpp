@@ -20,10 +20,14 @@ char32_t single_code(const std::string& u) {
   char32_t c = kBad;
   size_t n = 0;
   if (u.empty()) return kBad;
-  if (s[0] < 0x80) c = s[0], n = 1;
-  else if ((s[0] & 0xE0) == 0xC0) c = s[0] & 0x1F, n = 2;
-  else if ((s[0] & 0xF0) == 0xE0) c = s[0] & 0x0F, n = 3;
-  else if ((s[0] & 0xF8) == 0xF0) c = s[0] & 0x07, n = 4;
+  if (s[0] < 0x80)
+    c = s[0], n = 1;
+  else if ((s[0] & 0xE0) == 0xC0)
+    c = s[0] & 0x1F, n = 2;
+  else if ((s[0] & 0xF0) == 0xE0)
+    c = s[0] & 0x0F, n = 3;
+  else if ((s[0] & 0xF8) == 0xF0)
+    c = s[0] & 0x07, n = 4;
   if (n == 0 || n != u.size()) return kBad;
   for (size_t i = 1; i < n; ++i) c = (c << 6) | (s[i] & 0x3F);
   return c;

@@ -9,9 +9,10 @@
 #include "media/font.h"
 
 void no_face(const std::string& why) {
-  throw GameError(std::string("フォント「") + kFaceName + "」(IPAPゴシック) が見つかりません。"
-                  "パッケージ fonts-ipafont-gothic を入れてください。 / The font \"" + kFaceName +
-                  "\" (IPAPGothic) was not found: install the package fonts-ipafont-gothic. (" + why + ")");
+  throw GameError(std::string("フォント「") + kFaceName +
+                  "」(IPAPゴシック) が見つかりません。"
+                  "パッケージ fonts-ipafont-gothic を入れてください。 / The font \"" +
+                  kFaceName + "\" (IPAPGothic) was not found: install the package fonts-ipafont-gothic. (" + why + ")");
 }
 
 TTF_Font* font_at(int height_px) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFontHeight = 16;
 constexpr int kMargin = 14;
-constexpr int kMark = 32;              // the warning mark's size
+constexpr int kMark = 32;  // the warning mark's size
 constexpr int kMaxTextWidth = 440;
 constexpr int kButtonWidth = 80, kButtonHeight = 26;
 constexpr int kEnter = 13, kEsc = 27, kSpace = 32;

@@ -56,7 +56,8 @@ std::string track_problem(const unsigned char* p, const unsigned char* end) {
       }
     } else if (status == 0xF0 || status == 0xF7) {
       uint32_t len;
-      if (!read_varlen(p, end, len) || len > static_cast<uint32_t>(end - p)) return "システムエクスクルーシブの長さが壊れています";
+      if (!read_varlen(p, end, len) || len > static_cast<uint32_t>(end - p))
+        return "システムエクスクルーシブの長さが壊れています";
       p += len;
       running = 0;
     } else if (status >= 0xF0) {

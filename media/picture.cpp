@@ -75,7 +75,9 @@ void TPicture::LoadFromFile(const std::string& path) {
   }
   const std::vector<unsigned char> data = read_file(path);
   TPicture loaded;
-  if (ext == ".bmp") decode_bmp(data, path, loaded);
-  else decode_jpeg(data, path, loaded);
+  if (ext == ".bmp")
+    decode_bmp(data, path, loaded);
+  else
+    decode_jpeg(data, path, loaded);
   *this = std::move(loaded);
 }

@@ -38,7 +38,8 @@ void TPicture::LoadFromSdib(std::span<const unsigned char> d, const std::string&
   std::vector<uint32_t> colors(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const unsigned char* row = d.data() + kPixelsAt + static_cast<size_t>(h - 1 - y) * stride;
-    for (int x = 0; x < w; ++x) colors[static_cast<size_t>(y) * w + x] = rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    for (int x = 0; x < w; ++x)
+      colors[static_cast<size_t>(y) * w + x] = rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
   }
   set_pixels(w, h, std::move(colors));
 }

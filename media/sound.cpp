@@ -11,8 +11,7 @@ TMediaPlayer::~TMediaPlayer() {
   // The music stops with the player; a device error this late has nobody left to tell.
   try {
     Close();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void TMediaPlayer::Open() {

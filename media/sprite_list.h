@@ -13,7 +13,7 @@ class SpriteItem {
  public:
   std::string Name;
   TPicture Picture;
-  int PatternWidth = 0;   // 0: the whole picture
+  int PatternWidth = 0;  // 0: the whole picture
   int PatternHeight = 0;
   bool SystemMemory = false;
   bool Transparent = false;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "media/sprite_list_kernels.h"
 #include "media/sprite_list.h"
+#include "media/sprite_list_kernels.h"
 
 namespace {
 
@@ -39,8 +39,10 @@ void SpriteList::Draw(SpriteItem& item, Surface& dest, int x, int y, int pattern
   for (int r = 0; r < dst.Height(); ++r) {
     const uint16_t* s = pic.pixels565() + static_cast<size_t>(src.Top + r) * pic.Width() + src.Left;
     uint16_t* d = &dest.at(dst.Left, dst.Top + r);
-    if (item.Transparent) copy_keyed(s, d, w, item.KeyValue());
-    else std::copy(s, s + w, d);
+    if (item.Transparent)
+      copy_keyed(s, d, w, item.KeyValue());
+    else
+      std::copy(s, s + w, d);
   }
 }
 
@@ -85,8 +87,10 @@ void SpriteList::DrawBlended(SpriteItem& item, Surface& dest, const TRect& rect,
     for (int i = 0; i < w; ++i) line[i] = s[cols[i]];
     uint16_t* d = &dest.at(static_cast<int>(left), y);
     if (strength >= 255) {
-      if (keyed) copy_keyed(line.data(), d, w, key);
-      else std::copy(line.begin(), line.end(), d);
+      if (keyed)
+        copy_keyed(line.data(), d, w, key);
+      else
+        std::copy(line.begin(), line.end(), d);
     } else {
       blend_row(line.data(), d, w, strength, keyed, key);
     }

@@ -25,7 +25,8 @@ void copy_keyed(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
     const __m128i hole = _mm_cmpeq_epi16(sv, k);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(hole, dv), _mm_andnot_si128(hole, sv)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(_mm_and_si128(hole, dv), _mm_andnot_si128(hole, sv)));
   }
 #endif
   for (; i < n; ++i)
@@ -49,10 +50,12 @@ void blend_row(const uint16_t* s, uint16_t* d, int n, int a, bool keyed, uint16_
     const __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sr, av), _mm_mullo_epi16(dr, bv)), 8);
     const __m128i g = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sg, av), _mm_mullo_epi16(dg, bv)), 8);
     const __m128i b = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sb, av), _mm_mullo_epi16(db, bv)), 8);
-    const __m128i out = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8), _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
-                                     _mm_srli_epi16(_mm_and_si128(b, m5), 3));
+    const __m128i out =
+        _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8), _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
+                     _mm_srli_epi16(_mm_and_si128(b, m5), 3));
     const __m128i hole = _mm_and_si128(use_key, _mm_cmpeq_epi16(sv, k));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(hole, dv), _mm_andnot_si128(hole, out)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(_mm_and_si128(hole, dv), _mm_andnot_si128(hole, out)));
   }
 #endif
   for (; i < n; ++i)

@@ -49,7 +49,8 @@ void rgb565_to_xrgb8888(const uint16_t* src, uint32_t* dst, size_t n) {
   }
 }
 
-Surface::Surface(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, 0), canvas_(std::make_unique<TCanvas>(this)) {}
+Surface::Surface(int w, int h)
+    : w_(w), h_(h), px_(static_cast<size_t>(w) * h, 0), canvas_(std::make_unique<TCanvas>(this)) {}
 
 void Surface::Fill(uint16_t value) {
   assert_blit_allowed();

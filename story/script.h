@@ -7,8 +7,8 @@
 
 namespace story {
 
-inline constexpr TColor kHero = rgb(0, 255, 255);    // 健
-inline constexpr TColor kBoy = rgb(255, 255, 0);     // ライト
+inline constexpr TColor kHero = rgb(0, 255, 255);      // 健
+inline constexpr TColor kBoy = rgb(255, 255, 0);       // ライト
 inline constexpr TColor kOthers = rgb(255, 255, 255);  // clients, the angel, Reza, narration, sounds
 
 // One reveal: `count` lines from slot `first`, in one colour, ended by one confirm.

@@ -21,7 +21,7 @@ constexpr const char* kLines[] = {
 };
 
 constexpr Block kBlocks[] = {
-    {0, 2, kOthers, false}, {2, 1, kBoy, false}, {3, 1, kOthers, false},
+    {0, 2, kOthers, false}, {2, 1, kBoy, false},  {3, 1, kOthers, false},
     {4, 1, kBoy, false},    {5, 1, kHero, false}, {6, 6, kOthers, true},
 };
 

@@ -18,8 +18,7 @@ constexpr const char* kStage1[] = {
     "ライト　　　（ぼくのカメラ『ライト君』の出番だ。……虫、多そう）",
 };
 constexpr Block kStage1Blocks[] = {
-    {0, 2, kOthers, false}, {2, 1, kBoy, false}, {3, 2, kOthers, false},
-    {5, 2, kHero, true},    {7, 1, kBoy, false},
+    {0, 2, kOthers, false}, {2, 1, kBoy, false}, {3, 2, kOthers, false}, {5, 2, kHero, true}, {7, 1, kBoy, false},
 };
 
 // Stage 2: a gourmet wants an egg from the mountain; the boy remembers his homework.
@@ -34,8 +33,10 @@ constexpr const char* kStage2[] = {
     "健　　　　　「……逃げたな。まあいい、ひとりで行ってくるよ」",
 };
 constexpr Block kStage2Blocks[] = {
-    {0, 3, kOthers, false}, {3, 1, kHero, false},
-    {4, 3, kBoy, true},     {7, 1, kHero, false},
+    {0, 3, kOthers, false},
+    {3, 1, kHero, false},
+    {4, 3, kBoy, true},
+    {7, 1, kHero, false},
 };
 
 // Stage 3: a raccoon ran off with a little girl's tangerine; raccoons wash their food in the
@@ -67,8 +68,7 @@ constexpr const char* kStage4[] = {
     "健　　　　　「まかせてください。かならず見つけてきます！」",
 };
 constexpr Block kStage4Blocks[] = {
-    {0, 2, kOthers, false}, {2, 1, kBoy, false}, {3, 1, kOthers, false},
-    {4, 2, kBoy, true},     {6, 1, kHero, false},
+    {0, 2, kOthers, false}, {2, 1, kBoy, false}, {3, 1, kOthers, false}, {4, 2, kBoy, true}, {6, 1, kHero, false},
 };
 
 // Stage 5: an angel lands at the shop; her gold crystal was lost above the clouds.
@@ -86,8 +86,8 @@ constexpr const char* kStage5[] = {
     "　　　　　　　どうか気をつけて。あそこには、何かがいます」",
 };
 constexpr Block kStage5Blocks[] = {
-    {0, 1, kOthers, false}, {1, 1, kBoy, false},  {2, 1, kHero, false}, {3, 4, kOthers, false},
-    {7, 1, kHero, true},    {8, 1, kBoy, false},  {9, 2, kOthers, false},
+    {0, 1, kOthers, false}, {1, 1, kBoy, false}, {2, 1, kHero, false},   {3, 4, kOthers, false},
+    {7, 1, kHero, true},    {8, 1, kBoy, false}, {9, 2, kOthers, false},
 };
 
 const Scene kScenes[] = {

@@ -36,16 +36,9 @@ void Tlm1_form::title_input() {
 
 void Tlm1_form::menu_go() {
   switch (game_mode) {
-    case Mode::StartChosen:
-      stage_scene_go();
-      break;
-    case Mode::OpeningChosen:
-      opening_go();
-      break;
-    case Mode::EndChosen:
-      Close();
-      break;
-    default:
-      break;
+    case Mode::StartChosen: stage_scene_go(); break;
+    case Mode::OpeningChosen: opening_go(); break;
+    case Mode::EndChosen: Close(); break;
+    default: break;
   }
 }

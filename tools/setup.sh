@@ -10,7 +10,7 @@ mode=${1:-game}
 game_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libjpeg-dev libfluidsynth-dev libfontconfig-dev fonts-ipafont-gothic timgm6mb-soundfont)
 test_pkgs=(libgtest-dev libbenchmark-dev libpng-dev xvfb xdotool imagemagick clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file time)
+  desktop-file-utils appstream dpkg-dev file time clang-format)
 asset_pkgs=(imagemagick librsvg2-bin libjpeg-turbo-progs python3 sox fluidsynth)
 
 case "$mode" in

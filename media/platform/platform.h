@@ -25,14 +25,14 @@ struct JoyState {
 struct PlatformEvent {
   enum Kind {
     None,
-    Quit,         // the window's close button
-    KeyDown,      // vk, shift
-    MouseDown,    // x, y in logical (unscaled) pixels
+    Quit,       // the window's close button
+    KeyDown,    // vk, shift
+    MouseDown,  // x, y in logical (unscaled) pixels
     MouseUp,
     MouseMove,
     FocusGained,
     FocusLost,
-    Exposed,      // the window needs its picture again
+    Exposed,  // the window needs its picture again
   };
   Kind kind = None;
   int vk = 0;

@@ -31,7 +31,8 @@ struct BoxWindow {
     if (SDL_LockTexture(texture, nullptr, &dst, &pitch) != 0) return;
     for (int y = 0; y < s.Height(); ++y)
       rgb565_to_xrgb8888(s.pixels() + static_cast<size_t>(y) * s.Width(),
-                         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch), s.Width());
+                         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch),
+                         s.Width());
     SDL_UnlockTexture(texture);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);

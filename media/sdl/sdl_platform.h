@@ -96,8 +96,8 @@ class SdlPlatform : public Platform {
   uint64_t frame_period_ = 0;  // performance-counter ticks a frame; 0 while vsync paces presents
   uint64_t next_frame_ = 0;
 
-  _SDL_Joystick* joystick_ = nullptr;       // the pad in use (owned unless pad_ is open)
-  _SDL_GameController* pad_ = nullptr;      // the same device through SDL's pad mapping
+  _SDL_Joystick* joystick_ = nullptr;   // the pad in use (owned unless pad_ is open)
+  _SDL_GameController* pad_ = nullptr;  // the same device through SDL's pad mapping
   int pad_instance_ = -1;
 
   std::unique_ptr<AudioDevice> audio_;

@@ -43,8 +43,9 @@ void SdlPlatform::read_keyboard(KeyStates& keys) {
   // mouse movement over the play surface means nothing and must not fill the event queue
   // while a scene keeps the loop waiting.
   SDL_FlushEvent(SDL_MOUSEMOTION);
-  stash_.erase(std::remove_if(stash_.begin(), stash_.end(), [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; }),
-               stash_.end());
+  stash_.erase(
+      std::remove_if(stash_.begin(), stash_.end(), [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; }),
+      stash_.end());
   const std::array<uint8_t, 256> pressed = pressed_;
   pressed_.fill(0);
   if (!active()) return;  // another window has the keyboard: every key reads as up

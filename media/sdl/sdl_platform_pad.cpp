@@ -59,18 +59,26 @@ void add_direction(JoyState& joy, int x, int y) {
 void read_mapped_pad(SDL_GameController* pad, JoyState& joy) {
   joy.x = joy_axis_value(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
   joy.y = joy_axis_value(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
-  add_direction(joy, SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)    ? -1000
-                     : SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1000
-                                                                                            : 0,
+  add_direction(joy,
+                SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)    ? -1000
+                : SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1000
+                                                                                     : 0,
                 SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)     ? -1000
                 : SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? 1000
                                                                                     : 0);
   // Face and shoulder buttons in SDL's order: A (south) is button 1, B (east) button 2.
   static constexpr SDL_GameControllerButton kButtons[] = {
-      SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_X,
-      SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_GUIDE,
-      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-      SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+      SDL_CONTROLLER_BUTTON_A,
+      SDL_CONTROLLER_BUTTON_B,
+      SDL_CONTROLLER_BUTTON_X,
+      SDL_CONTROLLER_BUTTON_Y,
+      SDL_CONTROLLER_BUTTON_BACK,
+      SDL_CONTROLLER_BUTTON_GUIDE,
+      SDL_CONTROLLER_BUTTON_START,
+      SDL_CONTROLLER_BUTTON_LEFTSTICK,
+      SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+      SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+      SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
   };
   for (size_t i = 0; i < std::size(kButtons); ++i)
     if (SDL_GameControllerGetButton(pad, kButtons[i])) joy.buttons |= 1u << i;
@@ -83,8 +91,13 @@ void read_plain_stick(SDL_Joystick* stick, JoyState& joy) {
   if (axes > 2) joy.z = joy_axis_value(SDL_JoystickGetAxis(stick, 2));
   if (SDL_JoystickNumHats(stick) > 0) {
     Uint8 hat = SDL_JoystickGetHat(stick, 0);
-    add_direction(joy, (hat & SDL_HAT_LEFT) ? -1000 : (hat & SDL_HAT_RIGHT) ? 1000 : 0,
-                  (hat & SDL_HAT_UP) ? -1000 : (hat & SDL_HAT_DOWN) ? 1000 : 0);
+    add_direction(joy,
+                  (hat & SDL_HAT_LEFT)    ? -1000
+                  : (hat & SDL_HAT_RIGHT) ? 1000
+                                          : 0,
+                  (hat & SDL_HAT_UP)     ? -1000
+                  : (hat & SDL_HAT_DOWN) ? 1000
+                                         : 0);
   }
   int buttons = std::min(SDL_JoystickNumButtons(stick), 32);
   for (int b = 0; b < buttons; ++b)

@@ -7,12 +7,12 @@
 #include <filesystem>
 
 const std::vector<std::string> kKnownSoundFonts = {
-    "/usr/share/sounds/sf2/default-GM.sf2",     // Debian's chosen one (timgm6mb or fluid)
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",       // timgm6mb-soundfont
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",     // fluid-soundfont-gm
-    "/usr/share/sounds/sf3/default-GM.sf3",     // Debian's chosen compressed one
+    "/usr/share/sounds/sf2/default-GM.sf2",  // Debian's chosen one (timgm6mb or fluid)
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",    // timgm6mb-soundfont
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",  // fluid-soundfont-gm
+    "/usr/share/sounds/sf3/default-GM.sf3",  // Debian's chosen compressed one
     "/usr/share/sounds/sf3/MuseScore_General.sf3",
-    "/usr/share/soundfonts/default.sf2",        // Fedora, Arch
+    "/usr/share/soundfonts/default.sf2",  // Fedora, Arch
     "/usr/share/soundfonts/FluidR3_GM.sf2",
 };
 
@@ -59,6 +59,7 @@ SoundFontChoice find_soundfont() {
 }
 
 std::string no_soundfont_note() {
-  return "SoundFont が見つからないので、音楽は鳴りません (パッケージ timgm6mb-soundfont か fluid-soundfont-gm を入れるか、"
+  return "SoundFont が見つからないので、音楽は鳴りません (パッケージ timgm6mb-soundfont か fluid-soundfont-gm "
+         "を入れるか、"
          "LUMIETTA_SOUNDFONT に .sf2 ファイルを指定してください)";
 }

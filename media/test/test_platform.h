@@ -23,11 +23,11 @@ class TestAudio : public AudioDevice {
   void music_play() override;
   void music_close() override;
 
-  std::vector<WaveData> waves;         // registered, by handle
-  std::vector<int> played;             // handles, in order of play
-  std::vector<bool> voice_busy;        // voices and whether each still plays
-  std::vector<int> voice_wave;         // the handle each voice played last
-  std::vector<MusicCall> music_opened; // every successful open
+  std::vector<WaveData> waves;          // registered, by handle
+  std::vector<int> played;              // handles, in order of play
+  std::vector<bool> voice_busy;         // voices and whether each still plays
+  std::vector<int> voice_wave;          // the handle each voice played last
+  std::vector<MusicCall> music_opened;  // every successful open
   int music_plays = 0;
   bool music_is_open = false;
   // When set, music_open throws MediaPlayerError with this text.
@@ -51,7 +51,10 @@ class TestPlatform : public Platform {
   bool active() override { return is_active; }
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
-  void set_window(const WindowSetup& setup) override { window = setup; ++window_changes; }
+  void set_window(const WindowSetup& setup) override {
+    window = setup;
+    ++window_changes;
+  }
   void present(const uint16_t* pixels, int w, int h) override;
   void message_box(const std::string& title, const std::string& text) override;
   AudioDevice* audio() override { return has_audio ? &sound : nullptr; }
@@ -62,13 +65,13 @@ class TestPlatform : public Platform {
   }
 
   // --- the test's controls ---
-  uint32_t now = 0;                 // the virtual clock
-  uint32_t tick_per_call = 1;       // every GetTickCount call advances the clock by this much
+  uint32_t now = 0;            // the virtual clock
+  uint32_t tick_per_call = 1;  // every GetTickCount call advances the clock by this much
   void advance(uint32_t ms) { now += ms; }
-  int clock_reads = 0;              // GetTickCount calls
-  uint32_t rested = 0;              // milliseconds spent in rest()
+  int clock_reads = 0;  // GetTickCount calls
+  uint32_t rested = 0;  // milliseconds spent in rest()
 
-  KeyStates keys{};                 // what read_keyboard reports (while active), besides presses
+  KeyStates keys{};  // what read_keyboard reports (while active), besides presses
   // A key pressed while it was up reads down at the next read even if it has been released
   // since, as a real keyboard's press does.
   void press(int vk);

@@ -20,7 +20,10 @@ int look_up(std::string_view table_name, unsigned key) {
     const unsigned char* p = table.data() + mid * 4;
     unsigned k = p[0] | p[1] << 8;
     if (k == key) return p[2] | p[3] << 8;
-    if (k < key) lo = mid + 1; else hi = mid;
+    if (k < key)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return -1;
 }
@@ -50,8 +53,7 @@ long next_utf8(std::string_view s, size_t& i) {
     if (i + k >= s.size() || (b(i + k) & 0xC0) != 0x80) return -1;
     value = value << 6 | (b(i + k) & 0x3F);
   }
-  if ((extra == 1 && value < 0x80) || (extra == 2 && (value < 0x800 || (value >= 0xD800 && value < 0xE000))))
-    return -1;
+  if ((extra == 1 && value < 0x80) || (extra == 2 && (value < 0x800 || (value >= 0xD800 && value < 0xE000)))) return -1;
   i += 1 + extra;
   return value;
 }
@@ -76,7 +78,8 @@ std::string cp932_to_utf8(std::string_view cp932) {
     const unsigned lead = static_cast<unsigned char>(cp932[i]);
     int c = -1;
     // Two-byte codes have a lead byte of 0x81 or more; single bytes share the table's keys below 0x100.
-    if (lead >= 0x80 && i + 1 < cp932.size()) c = look_up("cp932_decode", lead << 8 | static_cast<unsigned char>(cp932[i + 1]));
+    if (lead >= 0x80 && i + 1 < cp932.size())
+      c = look_up("cp932_decode", lead << 8 | static_cast<unsigned char>(cp932[i + 1]));
     if (c >= 0) {
       i += 2;
     } else {

@@ -25,7 +25,7 @@ int address(const void* handle) { return static_cast<int>(reinterpret_cast<intpt
 EM_JS(int, fluid_call_with_strings, (const char* fn, int self, const char* a, const char* b, double num), {
   const fl = Module.fluid;
   if (!fl) return -1;
-  const copy = (ptr) => {
+  const copy = (ptr) = > {
     const bytes = new TextEncoder().encode(UTF8ToString(ptr));
     const at = fl._malloc(bytes.length + 1);
     fl.HEAPU8.set(bytes, at);
@@ -43,9 +43,8 @@ EM_JS(int, fluid_call_with_strings, (const char* fn, int self, const char* a, co
 
 // Without the synthesiser module (it failed to load) every call answers 0, so that no
 // synthesiser is made and the game plays on without music.
-EM_JS(int, fluid_call, (const char* fn, int a, int b), {
-  return Module.fluid ? Module.fluid[UTF8ToString(fn)](a, b) : 0;
-});
+EM_JS(int, fluid_call, (const char* fn, int a, int b),
+      { return Module.fluid ? Module.fluid[UTF8ToString(fn)](a, b) : 0; });
 
 // The SoundFont lies in this module's file system; the synthesiser reads it from its own.
 EM_JS(int, fluid_sfload_from_here, (int synth, const char* path, int reset), {
@@ -124,7 +123,9 @@ void delete_fluid_synth(fluid_synth_t* synth) { fluid_call("_delete_fluid_synth"
 int fluid_synth_sfload(fluid_synth_t* synth, const char* filename, int reset) {
   return fluid_sfload_from_here(address(synth), filename, reset);
 }
-int fluid_synth_system_reset(fluid_synth_t* synth) { return fluid_call("_fluid_synth_system_reset", address(synth), 0); }
+int fluid_synth_system_reset(fluid_synth_t* synth) {
+  return fluid_call("_fluid_synth_system_reset", address(synth), 0);
+}
 
 int fluid_synth_write_s16(fluid_synth_t* synth, int len, void* lout, int loff, int lincr, void* rout, int roff,
                           int rincr) {
@@ -140,7 +141,9 @@ void delete_fluid_player(fluid_player_t* p) { fluid_call("_delete_fluid_player",
 int fluid_player_add_mem(fluid_player_t* p, const void* buffer, size_t len) {
   return fluid_add_mem_from_here(address(p), buffer, static_cast<int>(len));
 }
-int fluid_player_set_loop(fluid_player_t* p, int loop) { return fluid_call("_fluid_player_set_loop", address(p), loop); }
+int fluid_player_set_loop(fluid_player_t* p, int loop) {
+  return fluid_call("_fluid_player_set_loop", address(p), loop);
+}
 int fluid_player_play(fluid_player_t* p) { return fluid_call("_fluid_player_play", address(p), 0); }
 int fluid_player_stop(fluid_player_t* p) { return fluid_call("_fluid_player_stop", address(p), 0); }
 

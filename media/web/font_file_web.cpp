@@ -14,8 +14,9 @@ constexpr char kBundledFace[] = "/fonts/ipagp.ttf";
 std::string bundled_face() {
   struct stat st {};
   if (stat(kBundledFace, &st) != 0 || st.st_size == 0)
-    throw GameError("ページのデータにフォント (IPAPゴシック) がありません。ページを作り直してください。 / "
-                    "The page's data lacks its font (IPAPGothic): build the page again.");
+    throw GameError(
+        "ページのデータにフォント (IPAPゴシック) がありません。ページを作り直してください。 / "
+        "The page's data lacks its font (IPAPGothic): build the page again.");
   return kBundledFace;
 }
 

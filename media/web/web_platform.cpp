@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "media/sdl/sdl_platform.h"  // joy_axis_value: the desktop's dead zone
 #include "media/sdl/sdl_audio.h"
+#include "media/sdl/sdl_platform.h"  // joy_axis_value: the desktop's dead zone
 
 namespace {
 
@@ -21,15 +21,13 @@ EM_ASYNC_JS(void, page_sleep, (int ms), { await Module.page.sleep(ms); });
 EM_JS(int, page_next_event, (int* out), { return Module.page.nextEvent(out >> 2, HEAP32); });
 EM_JS(int, page_has_event, (), { return Module.page.hasEvent(); });
 EM_JS(int, page_active, (), { return Module.page.active() ? 1 : 0; });
-EM_JS(void, page_keys, (uint8_t* out), { Module.page.readKeys(HEAPU8.subarray(out, out + 256)); });
+EM_JS(void, page_keys, (uint8_t * out), { Module.page.readKeys(HEAPU8.subarray(out, out + 256)); });
 EM_JS(int, page_pad, (int* out), { return Module.page.readPad(out >> 2, HEAP32) ? 1 : 0; });
-EM_JS(void, page_set_window, (int w, int h, const char* caption, int fullscreen), {
-  Module.page.setWindow(w, h, UTF8ToString(caption), !!fullscreen);
-});
+EM_JS(void, page_set_window, (int w, int h, const char* caption, int fullscreen),
+      { Module.page.setWindow(w, h, UTF8ToString(caption), !!fullscreen); });
 EM_JS(void, page_present, (const void* rgba, int w, int h), { Module.page.present(HEAPU8.buffer, rgba, w, h); });
-EM_JS(void, page_message, (const char* title, const char* text), {
-  Module.page.showMessage(UTF8ToString(title), UTF8ToString(text));
-});
+EM_JS(void, page_message, (const char* title, const char* text),
+      { Module.page.showMessage(UTF8ToString(title), UTF8ToString(text)); });
 EM_JS(void, page_finished, (), { Module.page.finished(); });
 
 // The last milliseconds of a rest are not left to a browser's timer, which may come a few

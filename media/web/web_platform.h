@@ -38,8 +38,8 @@ class WebPlatform : public Platform {
  private:
   void turn_if_due();
 
-  uint32_t quiet_until_ = 0;  // clock reads before this tick give the browser no turn
-  uint32_t last_turn_ = 0;    // when the browser last had a turn
+  uint32_t quiet_until_ = 0;    // clock reads before this tick give the browser no turn
+  uint32_t last_turn_ = 0;      // when the browser last had a turn
   std::vector<uint32_t> rgba_;  // the frame as the canvas takes it; the page paints from here
   std::unique_ptr<AudioDevice> audio_;
 };

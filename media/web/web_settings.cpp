@@ -12,8 +12,10 @@ namespace {
 // save answers why it failed.
 EM_JS(char*, storage_get, (), {
   let text = null;
-  try { text = window.localStorage.getItem("lumietta.settings"); } catch (e) {}
-  if (text === null) return 0;
+  try {
+    text = window.localStorage.getItem("lumietta.settings");
+  } catch (e) {}
+  if (text == = null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const out = _malloc(size);
   stringToUTF8(text, out, size);
@@ -21,7 +23,11 @@ EM_JS(char*, storage_get, (), {
 });
 EM_JS(char*, storage_set, (const char* text), {
   let why = "";
-  try { window.localStorage.setItem("lumietta.settings", UTF8ToString(text)); } catch (e) { why = String(e && e.message || e); }
+  try {
+    window.localStorage.setItem("lumietta.settings", UTF8ToString(text));
+  } catch (e) {
+    why = String(e && e.message || e);
+  }
   if (!why) return 0;
   const size = lengthBytesUTF8(why) + 1;
   const out = _malloc(size);

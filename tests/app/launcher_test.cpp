@@ -20,8 +20,8 @@ TEST_F(LauncherTest, ChoicesReachTheGameAndTheWindowBecomesThePlaySurface) {
   } cases[] = {
       {"untouched", [](LauncherTest& t) { t.click("cfg_end_bt"); }, true, true, 1, 1},
       {"XG", [](LauncherTest& t) { t.click("sp_midi_xg"), t.click("cfg_end_bt"); }, true, true, 2, 1},
-      {"XG then GM", [](LauncherTest& t) { t.click("sp_midi_xg"), t.click("sp_midi_gm"), t.click("cfg_end_bt"); },
-       true, true, 1, 1},
+      {"XG then GM", [](LauncherTest& t) { t.click("sp_midi_xg"), t.click("sp_midi_gm"), t.click("cfg_end_bt"); }, true,
+       true, 1, 1},
       {"every OFF and window",
        [](LauncherTest& t) {
          t.click("SpeedButton3"), t.click("SpeedButton2"), t.click("SpeedButton6"), t.click("cfg_end_bt");

@@ -12,11 +12,10 @@ TEST_F(PacingTest, DeadlineRulesAtEqualityAndAcrossTheWrap) {
     uint32_t now, deadline;
     bool wait_ended, step_due;
   } cases[] = {
-      {1000, 1000, true, false},          // at the deadline: a wait has ended, a step is not yet due
-      {1001, 1000, true, true},
-      {999, 1000, false, false},
-      {5, 0xFFFFFFF0u, true, true},       // the tick count has wrapped past the deadline
-      {0xFFFFFFF0u, 5, false, false},     // the deadline lies beyond the wrap
+      {1000, 1000, true, false},  // at the deadline: a wait has ended, a step is not yet due
+      {1001, 1000, true, true},       {999, 1000, false, false},
+      {5, 0xFFFFFFF0u, true, true},    // the tick count has wrapped past the deadline
+      {0xFFFFFFF0u, 5, false, false},  // the deadline lies beyond the wrap
   };
   platform.tick_per_call = 0;
   for (const Case& c : cases) {
@@ -93,8 +92,8 @@ TEST_F(PacingTest, KeysThroughTheAssignmentTableCountOnlyWithJoystickOn) {
     int vk;
     bool (Tlm1_form::*pred)();
   } cases[] = {
-      {VK_K, &Tlm1_form::key_up},       {VK_NUMPAD8, &Tlm1_form::key_up}, {VK_J, &Tlm1_form::key_down},
-      {VK_NUMPAD2, &Tlm1_form::key_down}, {VK_H, &Tlm1_form::key_left},   {VK_L, &Tlm1_form::key_right},
+      {VK_K, &Tlm1_form::key_up},         {VK_NUMPAD8, &Tlm1_form::key_up}, {VK_J, &Tlm1_form::key_down},
+      {VK_NUMPAD2, &Tlm1_form::key_down}, {VK_H, &Tlm1_form::key_left},     {VK_L, &Tlm1_form::key_right},
       {VK_RETURN, &Tlm1_form::key_fast},
   };
   for (const Case& c : cases) {

@@ -33,7 +33,9 @@ TEST(SdlModeKeys, AltEnterAndF11SwitchThePlaySurfaceOnly) {
   SdlPlatform platform;
   SDL_Window* window = the_window();
   ASSERT_NE(window, nullptr);
-  auto full = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP; };
+  auto full = [&] {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
   // Whether a key reached the game among the events waiting.
   auto key_reached_game = [&] {
     PlatformEvent ev;

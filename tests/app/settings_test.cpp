@@ -46,7 +46,8 @@ TEST(SettingsText, WhatIsReadAndWhatIsDamage) {
   } cases[] = {
       {"empty", "", defaults},
       {"edited by hand: blanks, CRLF, comments, other keys and sections",
-       "; mine\r\n\n  [launcher]  \r\nmidi=xg\r\n  screen   =   window \nvolume = 11\n[other]\nmusic = what\n", Choices{true, true, true, false}},
+       "; mine\r\n\n  [launcher]  \r\nmidi=xg\r\n  screen   =   window \nvolume = 11\n[other]\nmusic = what\n",
+       Choices{true, true, true, false}},
       {"keys outside any section are passed over", "music = off\n[launcher]\n", defaults},
       {"saved by an editor that marks the byte order", "\xEF\xBB\xBF" + settings_text(Choices{false, true, true, true}),
        Choices{false, true, true, true}},
@@ -55,7 +56,11 @@ TEST(SettingsText, WhatIsReadAndWhatIsDamage) {
       {"a value it does not know", "[launcher]\nmusic = yes\n", std::nullopt},
       {"a value in capitals", "[launcher]\nscreen = Window\n", std::nullopt},
       {"a line without =", "[launcher]\nmusic off\n", std::nullopt},
-      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), std::nullopt},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       std::nullopt},
       {"a NUL inside a value", std::string("[launcher]\nmusic = o\0n\n", 22), std::nullopt},
       {"one line of 60,000 bytes", "[launcher]\nmusic = " + std::string(60000, 'o') + "\n", std::nullopt},
       {"over the size limit", std::string(kMaxSettingsBytes + 1, '#'), std::nullopt},
@@ -65,7 +70,8 @@ TEST(SettingsText, WhatIsReadAndWhatIsDamage) {
     std::string problem;
     const std::optional<Choices> got = parse_settings(c.text, problem);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << problem;
-    if (got) EXPECT_EQ(*got, *c.expected);
+    if (got)
+      EXPECT_EQ(*got, *c.expected);
     else {
       EXPECT_FALSE(problem.empty());
       EXPECT_LT(problem.size(), 120u) << "a note is one short line";
@@ -223,9 +229,10 @@ TEST_F(SettingsFileTest, AReadOnlyFolderKeepsTheOldChoicesAndLeavesNothingBehind
   if (run_program("unshare -rm true").exit_code != 0) GTEST_SKIP() << "no user namespaces to mount a folder read-only";
   write_text(dir / "settings.ini", settings_text(Choices{false, true, false, false}));
   const std::string d = dir.string();
-  const ProgramRun run = run_program("unshare -rm sh -c 'mount --bind " + d + " " + d + " && mount -o remount,ro,bind " + d +
-                                     " && LUMIETTA_READ_ONLY_CHILD=" + d + " exec " + this_program() +
-                                     " --gtest_filter=SettingsFileTest.AReadOnlyFolderKeepsTheOldChoicesAndLeavesNothingBehind'");
+  const ProgramRun run =
+      run_program("unshare -rm sh -c 'mount --bind " + d + " " + d + " && mount -o remount,ro,bind " + d +
+                  " && LUMIETTA_READ_ONLY_CHILD=" + d + " exec " + this_program() +
+                  " --gtest_filter=SettingsFileTest.AReadOnlyFolderKeepsTheOldChoicesAndLeavesNothingBehind'");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);

@@ -15,7 +15,6 @@ class ShellTest : public ::testing::Test {
   void SetUp() override { boot(); }
 
  public:  // for the tables of player actions
-
   // The program's start; `play` as with --play.
   void boot(bool play = false) {
     form = std::make_unique<Tlm1_form>(platform);

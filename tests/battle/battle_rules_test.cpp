@@ -12,12 +12,17 @@ TEST_F(BattleTest, EachCommandAgainstCatPunchAndMist) {
     int boss_loses, hero_loses, boss_move;
     int line_x, hero_lines;
   } cases[] = {
-      {Command::Punch, 0, 20, 30, 1, 0, 2},  {Command::Punch, 4, 20, 80, 4, 0, 2},   // punch
-      {Command::Kick, 0, 40, 50, 1, 30, 2},  {Command::Kick, 4, 40, 100, 4, 30, 2},  // drop kick: line_x kept from the scene
-      {Command::Flash, 0, 0, 30, 1, 0, 2},   {Command::Flash, 4, 0, 0, 5, 0, 2},     // the flash dazzles instead of the mist
-      {Command::Guard, 0, 0, 10, 1, 30, 1},  {Command::Guard, 4, 0, 60, 4, 30, 1},   // guard
-      {Command::Nap, 0, 100, 30, 1, 30, 5},  {Command::Nap, 4, 100, 80, 4, 30, 5},   // the sleep trick, first time
-      {Command::Punch, 3, 20, 0, 3, 0, 2},                                          // the boss's pause
+      {Command::Punch, 0, 20, 30, 1, 0, 2},
+      {Command::Punch, 4, 20, 80, 4, 0, 2},  // punch
+      {Command::Kick, 0, 40, 50, 1, 30, 2},
+      {Command::Kick, 4, 40, 100, 4, 30, 2},  // drop kick: line_x kept from the scene
+      {Command::Flash, 0, 0, 30, 1, 0, 2},
+      {Command::Flash, 4, 0, 0, 5, 0, 2},  // the flash dazzles instead of the mist
+      {Command::Guard, 0, 0, 10, 1, 30, 1},
+      {Command::Guard, 4, 0, 60, 4, 30, 1},  // guard
+      {Command::Nap, 0, 100, 30, 1, 30, 5},
+      {Command::Nap, 4, 100, 80, 4, 30, 5},  // the sleep trick, first time
+      {Command::Punch, 3, 20, 0, 3, 0, 2},   // the boss's pause
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c.command) << " turn " << c.boss_turn);
@@ -155,7 +160,8 @@ TEST_F(BattleTest, CursorStaysInRangeAndConfirmsElsewhereOnlyRecordIt) {
   }
   EXPECT_EQ(form->cmd_pos, 4);
   platform.release_all();
-  for (Mode mode : {Mode::HeroStrike, Mode::HeroMessage, Mode::BossStrike, Mode::BossMessage, Mode::BeatenMessage, Mode::BossFade, Mode::DefeatLines, Mode::Ending}) {
+  for (Mode mode : {Mode::HeroStrike, Mode::HeroMessage, Mode::BossStrike, Mode::BossMessage, Mode::BeatenMessage,
+                    Mode::BossFade, Mode::DefeatLines, Mode::Ending}) {
     form->game_mode = mode;
     form->cmd_chosen = Command::Punch;
     confirm();
@@ -188,7 +194,8 @@ TEST_F(BattleTest, AnExchangeRunsThroughItsModesAndTheCycleCarriesOn) {
     }
     return exchanges == 6;
   });
-  const std::vector<Mode> one = {Mode::BattleTurn, Mode::HeroStrike, Mode::HeroMessage, Mode::HeroMessageWait, Mode::BossStrike, Mode::BossMessage, Mode::BossMessageWait};
+  const std::vector<Mode> one = {Mode::BattleTurn, Mode::HeroStrike,  Mode::HeroMessage,    Mode::HeroMessageWait,
+                                 Mode::BossStrike, Mode::BossMessage, Mode::BossMessageWait};
   for (size_t i = 0; i < modes.size() - 1; ++i) EXPECT_EQ(modes[i], one[i % one.size()]) << i;
   // Six punches: five boss moves of a cycle and the first of the next.
   EXPECT_EQ(form->boss_life, 300 - 6 * 20);
@@ -210,7 +217,8 @@ TEST_F(BattleTest, WinningRunsThroughTheFadeIntoTheEnding) {
     if (form->game_mode != modes.back()) modes.push_back(form->game_mode);
     return form->game_mode == Mode::Ending;
   });
-  EXPECT_EQ(modes, (std::vector<Mode>{Mode::BattleTurn, Mode::HeroStrike, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending}));
+  EXPECT_EQ(modes, (std::vector<Mode>{Mode::BattleTurn, Mode::HeroStrike, Mode::BeatenMessage, Mode::BeatenWait,
+                                      Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending}));
   EXPECT_EQ(form->fade_alpha, -10);
   EXPECT_EQ(form->bgm_no, 4);  // the ending's music after the defeat music
 }

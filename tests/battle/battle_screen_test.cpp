@@ -80,7 +80,8 @@ TEST_F(BattleScreenTest, IdleFrameShowsPanelCommandsAndCursor) {
   EXPECT_EQ(form->cursor_tick, 0);
   save_frame("battle_idle");
   // Black panel where nothing is written, and the background's right edge untouched by it.
-  for (auto [x, y] : {std::pair{630, 180}, {480, 10}, {600, 266}, {476, 199}}) EXPECT_EQ(pixel(x, y), 0u) << x << "," << y;
+  for (auto [x, y] : {std::pair{630, 180}, {480, 10}, {600, 266}, {476, 199}})
+    EXPECT_EQ(pixel(x, y), 0u) << x << "," << y;
   // The cursor tile next to "ライト君", unscaled.
   for (int y = 64; y < 96; y += 5)
     for (int x = 0; x < 32; x += 7)
@@ -116,8 +117,10 @@ TEST_F(BattleScreenTest, MistGrowsFromNothingToItsClippedFullSize) {
         (inside ? changed_inside : changed_outside) += changed;
       }
     EXPECT_EQ(changed_outside, 0);
-    if (c.s == 0) EXPECT_EQ(changed_inside, 0);  // strength 0 shows nothing
-    else EXPECT_GT(changed_inside, 0);
+    if (c.s == 0)
+      EXPECT_EQ(changed_inside, 0);  // strength 0 shows nothing
+    else
+      EXPECT_GT(changed_inside, 0);
   }
 }
 

@@ -18,8 +18,10 @@ class BattleTest : public GameTest {
     int steps = 0;
     while (!done()) {
       if (++steps > limit) throw std::runtime_error("the battle never got there");
-      if (form->Timer1.Enabled()) form->Timer1Timer();
-      else platform.advance(1);
+      if (form->Timer1.Enabled())
+        form->Timer1Timer();
+      else
+        platform.advance(1);
     }
     return steps;
   }

@@ -19,11 +19,18 @@ class PlainBattleTest : public BattleTest {
       switch (form->game_mode) {
         case Mode::BattleTurn:
           if (target < 0) target = choose();
-          if (form->cmd_pos < target) platform.press(VK_DOWN);
-          else if (form->cmd_pos > target) platform.press(VK_UP);
-          else platform.press(VK_Z);
+          if (form->cmd_pos < target)
+            platform.press(VK_DOWN);
+          else if (form->cmd_pos > target)
+            platform.press(VK_UP);
+          else
+            platform.press(VK_Z);
           break;
-        case Mode::HeroMessageWait: case Mode::BossMessageWait: target = -1; platform.press(VK_Z); break;
+        case Mode::HeroMessageWait:
+        case Mode::BossMessageWait:
+          target = -1;
+          platform.press(VK_Z);
+          break;
         case Mode::BeatenMessage: return form->hero_power;
         default: break;
       }

@@ -19,8 +19,8 @@ namespace {
 constexpr TColor kBlack = rgb(0, 0, 0);
 
 int channel_gap(TColor a, TColor b) {
-  return std::max({std::abs(color_r(a) - color_r(b)), std::abs(color_g(a) - color_g(b)),
-                   std::abs(color_b(a) - color_b(b))});
+  return std::max(
+      {std::abs(color_r(a) - color_r(b)), std::abs(color_g(a) - color_g(b)), std::abs(color_b(a) - color_b(b))});
 }
 
 TPicture load(const std::string& path) {
@@ -47,9 +47,9 @@ TEST(ArtPictures, FitTheirPlacesOnTheScreen) {
     int left, top, max_right, max_bottom;
   };
   const Case cases[] = {
-      {"pic/lmza_t1.jpg", 120, 100, 640, 250},  {"pic/lmza_s1x.jpg", 200, 10, 640, 270},
-      {"pic/lmza_s2x.jpg", 200, 10, 640, 270},  {"pic/lmza_s3x.jpg", 200, 10, 640, 270},
-      {"pic/lmza_s4x.jpg", 200, 10, 640, 270},  {"pic/lmza_s5x.jpg", 200, 10, 640, 270},
+      {"pic/lmza_t1.jpg", 120, 100, 640, 250}, {"pic/lmza_s1x.jpg", 200, 10, 640, 270},
+      {"pic/lmza_s2x.jpg", 200, 10, 640, 270}, {"pic/lmza_s3x.jpg", 200, 10, 640, 270},
+      {"pic/lmza_s4x.jpg", 200, 10, 640, 270}, {"pic/lmza_s5x.jpg", 200, 10, 640, 270},
       {"pic/vaz_b.jpg", 0, 0, 474, 270},
   };
   for (const Case& c : cases) {
@@ -126,15 +126,13 @@ TEST(ArtSprites, KeyedShapesHaveNoKeyFringe) {
         bool by_key = false;
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
           const int nx = x + dx, ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < p.Width() && ny < p.Height() && p.Pixels(nx, ny) == c.key)
-            by_key = true;
+          if (nx >= 0 && ny >= 0 && nx < p.Width() && ny < p.Height() && p.Pixels(nx, ny) == c.key) by_key = true;
         }
         if (!by_key) continue;
         // A rim pixel that sits between the key and an inner neighbour is a blend with the key.
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
           const TColor in = p.Pixels(x + dx, y + dy);
-          if (x + dx < 0 || y + dy < 0 || x + dx >= p.Width() || y + dy >= p.Height() || in == c.key)
-            continue;
+          if (x + dx < 0 || y + dy < 0 || x + dx >= p.Width() || y + dy >= p.Height() || in == c.key) continue;
           const int kr = color_r(c.key), kg = color_g(c.key), kb = color_b(c.key);
           const double d[3] = {double(color_r(in) - kr), double(color_g(in) - kg), double(color_b(in) - kb)};
           const double v[3] = {double(color_r(col) - kr), double(color_g(col) - kg), double(color_b(col) - kb)};
@@ -178,8 +176,10 @@ TEST(ArtTiles, HeroIsSolidOnSeeThroughBlack) {
     int figure = 0, holes = 0;
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        if (p.Pixels(x, y) != kBlack) ++figure;
-        else if (!outside[y * 32 + x]) ++holes;
+        if (p.Pixels(x, y) != kBlack)
+          ++figure;
+        else if (!outside[y * 32 + x])
+          ++holes;
       }
     EXPECT_GT(figure, 200) << "a figure is drawn";
     EXPECT_LT(figure, 32 * 32 - 100) << "with see-through black around it";
@@ -208,8 +208,10 @@ double wrap_step(const TPicture& p, bool vertical) {
       const TColor b = vertical ? p.Pixels(i, (j + 1) % 32) : p.Pixels((j + 1) % 32, i);
       step += channel_gap(a, b);
     }
-    if (j == 31) edge = step;
-    else inner = std::max(inner, step);
+    if (j == 31)
+      edge = step;
+    else
+      inner = std::max(inner, step);
   }
   return edge / (inner + 1);
 }

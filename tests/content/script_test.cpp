@@ -83,8 +83,10 @@ class DialogueReader {
 
 TColor role_color(char role) {
   switch (role) {
-    case 'H': case 'h': return story::kHero;
-    case 'B': case 'b': return story::kBoy;
+    case 'H':
+    case 'h': return story::kHero;
+    case 'B':
+    case 'b': return story::kBoy;
     default: return story::kOthers;
   }
 }
@@ -112,11 +114,7 @@ std::string dialogue_shape(const story::Scene& scene) {
 
 TEST(Script, RequestScenesFollowTheirTable) {
   const char* want[] = {
-      "CC B CC | HH b",
-      "CCC H | BBB H",
-      "CCC H BB | H B C",
-      "CC B C | BB H",
-      "C B H CCCC | H B CC",
+      "CC B CC | HH b", "CCC H | BBB H", "CCC H BB | H B C", "CC B C | BB H", "C B H CCCC | H B CC",
   };
   for (int stage = 1; stage <= 5; ++stage)
     EXPECT_EQ(dialogue_shape(story::request_script(stage)), want[stage - 1]) << "stage " << stage;

@@ -129,9 +129,9 @@ TEST_F(DesktopTest, APadPulledOutAndPluggedBackMidGame) {
   struct Step {
     const char* what;
     bool attached;
-    int x;        // the pad's stick
-    int key;      // a key held, 0 for none
-    bool right;   // key_right() afterwards
+    int x;       // the pad's stick
+    int key;     // a key held, 0 for none
+    bool right;  // key_right() afterwards
   } steps[] = {
       {"pad pushed right", true, 1000, 0, true},
       {"pad pulled out while pushed", false, 1000, 0, false},

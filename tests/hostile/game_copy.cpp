@@ -23,7 +23,8 @@ GameCopy::GameCopy() : origin_(fs::current_path()) {
   std::string tmpl = (fs::temp_directory_path() / "lumietta-hostile-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary directory");
   dir_ = tmpl;
-  for (const char* folder : {"pic", "map", "bgm"}) fs::copy(origin_ / folder, dir_ / folder, fs::copy_options::recursive);
+  for (const char* folder : {"pic", "map", "bgm"})
+    fs::copy(origin_ / folder, dir_ / folder, fs::copy_options::recursive);
   fs::current_path(dir_);
 }
 

@@ -15,8 +15,9 @@ constexpr Damage kDamages[] = {Damage::Missing, Damage::Folder, Damage::Empty, D
 bool unopenable(Damage how) { return how == Damage::Missing || how == Damage::Folder; }
 
 TEST(HostileFiles, EveryPictureMissingOrBrokenIsNamedAtStartAndAgainAtTheStartButton) {
-  const char* pictures[] = {"pic/lmza1.bmp",    "pic/vaz_gbc.bmp",  "pic/vaz_b.jpg",    "pic/lmza_t1.jpg", "pic/lmza_s1x.jpg",
-                            "pic/lmza_s2x.jpg", "pic/lmza_s3x.jpg", "pic/lmza_s4x.jpg", "pic/lmza_s5x.jpg"};
+  const char* pictures[] = {"pic/lmza1.bmp",    "pic/vaz_gbc.bmp",  "pic/vaz_b.jpg",
+                            "pic/lmza_t1.jpg",  "pic/lmza_s1x.jpg", "pic/lmza_s2x.jpg",
+                            "pic/lmza_s3x.jpg", "pic/lmza_s4x.jpg", "pic/lmza_s5x.jpg"};
   GameCopy copy;
   for (const char* pic : pictures) {
     for (Damage how : kDamages) {
@@ -25,8 +26,8 @@ TEST(HostileFiles, EveryPictureMissingOrBrokenIsNamedAtStartAndAgainAtTheStartBu
       TestPlatform platform;
       Program program(platform);
       program.loop.start();
-      const std::string expected = "ルミエッタ: ファイル " + std::string(pic) +
-                                   (unopenable(how) ? " は開けません" : " は壊れています (");
+      const std::string expected =
+          "ルミエッタ: ファイル " + std::string(pic) + (unopenable(how) ? " は開けません" : " は壊れています (");
       ASSERT_EQ(platform.messages.size(), 1u);
       EXPECT_EQ(platform.messages[0].substr(0, expected.size()), expected) << platform.messages[0];
       EXPECT_TRUE(program.form.launcher.visible);
@@ -65,7 +66,7 @@ TEST(HostileFiles, EveryMapMissingOrBrokenStopsItsStageWithAMessageAndTheTitleCo
 
       ASSERT_EQ(platform.messages.size(), 1u);
       EXPECT_EQ(platform.messages[0], unopenable(how) ? "ルミエッタ: ファイル " + map + " は開けません"
-                                                             : std::string("ルミエッタ: ストリームからの読み込みエラー"));
+                                                      : std::string("ルミエッタ: ストリームからの読み込みエラー"));
       EXPECT_EQ(form.game_mode, Mode::Title);
       EXPECT_TRUE(form.Timer1.Enabled());
       const int presents = platform.presents;
@@ -82,8 +83,8 @@ struct MusicFile {
   int bgm_no, midi_kind;
 };
 constexpr MusicFile kMusic[] = {
-    {"bgm/lmz_m1s.mid", 0, 1}, {"bgm/lmz_cls.mid", 1, 1}, {"bgm/lmz_tos.mid", 2, 1}, {"bgm/lmz_dms.mid", 3, 1},
-    {"bgm/lmz_eds.mid", 4, 1}, {"bgm/lmz_bes.mid", 5, 1}, {"bgm/defs.mid", 9, 1},    {"bgm/lmz_m1xg.mid", 0, 2},
+    {"bgm/lmz_m1s.mid", 0, 1},  {"bgm/lmz_cls.mid", 1, 1},  {"bgm/lmz_tos.mid", 2, 1},  {"bgm/lmz_dms.mid", 3, 1},
+    {"bgm/lmz_eds.mid", 4, 1},  {"bgm/lmz_bes.mid", 5, 1},  {"bgm/defs.mid", 9, 1},     {"bgm/lmz_m1xg.mid", 0, 2},
     {"bgm/lmz_clxg.mid", 1, 2}, {"bgm/lmz_toxg.mid", 2, 2}, {"bgm/lmz_dmxg.mid", 3, 2}, {"bgm/lmz_edxg.mid", 4, 2},
     {"bgm/lmz_bexg.mid", 5, 2}, {"bgm/defxg.mid", 9, 2},
 };

@@ -151,7 +151,8 @@ TEST(HostileMusic, AMidiChunkLongerThanTheFileIsToldAndTheSceneGoesOn) {
     SCOPED_TRACE(c.what);
     Bytes bad = good;
     uint32_t value = c.value;
-    if (value == 0) value = static_cast<uint32_t>(good.size() - (8 + head_len + 8) + 1);  // a single track: one past the end
+    if (value == 0)
+      value = static_cast<uint32_t>(good.size() - (8 + head_len + 8) + 1);  // a single track: one past the end
     put32be(bad, c.at, value);
     copy.write("bgm/lmz_dms.mid", bad);
     platform.messages.clear();
@@ -161,7 +162,8 @@ TEST(HostileMusic, AMidiChunkLongerThanTheFileIsToldAndTheSceneGoesOn) {
     // A request scene starts this music; the stage start follows all the same.
     ASSERT_TRUE(program.continue_into_stage(2));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], std::string("ルミエッタ: MIDI ファイル bgm/lmz_dms.mid は演奏できません: ") + c.reason);
+    EXPECT_EQ(platform.messages[0],
+              std::string("ルミエッタ: MIDI ファイル bgm/lmz_dms.mid は演奏できません: ") + c.reason);
     EXPECT_EQ(program.form.game_mode, Mode::Maze);
     EXPECT_TRUE(program.form.Timer1.Enabled());
   }
@@ -194,7 +196,8 @@ std::string empty_font_config() {
 }
 
 bool names_the_font(const std::string& message) {
-  return message.find("ＭＳ Ｐゴシック") != std::string::npos && message.find("fonts-ipafont-gothic") != std::string::npos;
+  return message.find("ＭＳ Ｐゴシック") != std::string::npos &&
+         message.find("fonts-ipafont-gothic") != std::string::npos;
 }
 
 void start_without_fonts() {
@@ -229,7 +232,8 @@ TEST(HostileMachine, TheProgramSaysWhatIsMissingOnStderr) {
   } cases[] = {
       {"no font", "FONTCONFIG_FILE=" + empty_font_config() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
        "fonts-ipafont-gothic", true},
-      {"no sound device", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no_such_device", "音を出せないため、音なしで遊びます", true},
+      {"no sound device", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no_such_device", "音を出せないため、音なしで遊びます",
+       true},
       {"no display", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "ルミエッタ: 画面を開けません", false},
   };
   for (const Case& c : cases) {
@@ -253,16 +257,18 @@ TEST(HostileMachine, NoSoundFontTheMusicIsSilentAndSaysWhyOnce) {
     ASSERT_TRUE(platform.device) << platform.why;
     Program program(platform);
     program.loop.start();
-    program.click_start();                      // the title's music
-    ASSERT_TRUE(program.continue_into_stage(1)); // the request's and the stage's
+    program.click_start();                        // the title's music
+    ASSERT_TRUE(program.continue_into_stage(1));  // the request's and the stage's
     EXPECT_EQ(program.form.game_mode, Mode::Maze);
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
     return;
   }
   const std::string empty = ::testing::TempDir() + "lumietta_no_sf2";
   fs::create_directories(empty);
-  const std::string inner = "mount --bind " + empty + " /usr/share/sounds/sf2 && unset LUMIETTA_SOUNDFONT && LUMIETTA_NO_SOUNDFONT_CHILD=1 exec " +
-                            this_program() + " --gtest_filter=HostileMachine.NoSoundFontTheMusicIsSilentAndSaysWhyOnce";
+  const std::string inner =
+      "mount --bind " + empty +
+      " /usr/share/sounds/sf2 && unset LUMIETTA_SOUNDFONT && LUMIETTA_NO_SOUNDFONT_CHILD=1 exec " + this_program() +
+      " --gtest_filter=HostileMachine.NoSoundFontTheMusicIsSilentAndSaysWhyOnce";
   if (run_program("unshare -rm true").exit_code != 0) GTEST_SKIP() << "no user namespaces to hide the SoundFonts in";
   const ProgramRun run = run_program("unshare -rm sh -c '" + inner + "'");
   EXPECT_EQ(run.exit_code, 0) << run.output;

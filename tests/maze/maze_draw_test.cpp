@@ -45,7 +45,8 @@ TEST_F(MazeDrawTest, BorderIsCompleteAndCellsOutsideTheMapStayBlack) {
     draw_with_hero_at(c.x, c.y);
     for (int i = 0; i < 7; ++i)
       for (int j = 0; j < 7; ++j)
-        if (i == 0 || i == 6 || j == 0 || j == 6) EXPECT_TRUE(shows_tile(*form, 188 + 32 * j, 138 + 32 * i, 36)) << i << "," << j;
+        if (i == 0 || i == 6 || j == 0 || j == 6)
+          EXPECT_TRUE(shows_tile(*form, 188 + 32 * j, 138 + 32 * i, 36)) << i << "," << j;
     for (int i = 0; i < 5; ++i)
       for (int j = 0; j < 5; ++j) {
         if (i == 2 && j == 2) continue;  // the hero's cell
@@ -86,9 +87,9 @@ TEST_F(MazeDrawTest, HeroShowsItsFacingAndItsSecondPoseInThreeFramesOfSeven) {
     Facing dir;
     int walk_before, tile;
   } cases[] = {
-      {Facing::Down, 6, 50},  {Facing::Down, 2, 50}, {Facing::Down, 3, 51}, {Facing::Down, 5, 51},
-      {Facing::Up, 0, 52},    {Facing::Up, 3, 53},   {Facing::Right, 1, 54}, {Facing::Right, 4, 55},
-      {Facing::Left, 2, 56},  {Facing::Left, 3, 57},
+      {Facing::Down, 6, 50}, {Facing::Down, 2, 50}, {Facing::Down, 3, 51},  {Facing::Down, 5, 51},
+      {Facing::Up, 0, 52},   {Facing::Up, 3, 53},   {Facing::Right, 1, 54}, {Facing::Right, 4, 55},
+      {Facing::Left, 2, 56}, {Facing::Left, 3, 57},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "facing " << static_cast<int>(c.dir) << " walk_count before " << c.walk_before);
@@ -111,8 +112,8 @@ TEST_F(MazeDrawTest, NearBlackHeroPixelsAreDrawnNotSeeThrough) {
   colors[(160 + 5) * 320 + 7] = rgb(1, 0, 0);
   form->tile_sheet.set_pixels(320, 320, colors);
   draw_with_hero_at(1, 1);
-  EXPECT_EQ(form->surf().pixel(kLeft + 64 + 7, kTop + 64 + 5), 0);                          // drawn: black on screen
-  EXPECT_EQ(form->surf().pixel(kLeft + 64 + 8, kTop + 64 + 5), px(rgb(200, 200, 200)));    // see-through
+  EXPECT_EQ(form->surf().pixel(kLeft + 64 + 7, kTop + 64 + 5), 0);                       // drawn: black on screen
+  EXPECT_EQ(form->surf().pixel(kLeft + 64 + 8, kTop + 64 + 5), px(rgb(200, 200, 200)));  // see-through
 }
 
 }  // namespace

@@ -24,13 +24,14 @@ void ScratchDir::enter() {
 
 void ScratchDir::write(const std::string& relative, const std::string& bytes) {
   std::error_code ec;
-  std::filesystem::permissions(dir_ / relative, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+  std::filesystem::permissions(dir_ / relative,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add, ec);
   std::ofstream(dir_ / relative, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string lzm_file(uint16_t w, uint16_t h, const std::string& name, const std::string& cells, const std::string& reserved4,
-                     uint16_t reserved8) {
+std::string lzm_file(uint16_t w, uint16_t h, const std::string& name, const std::string& cells,
+                     const std::string& reserved4, uint16_t reserved8) {
   auto le16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
   return reserved4 + le16(w) + le16(h) + le16(reserved8) + le16(static_cast<uint16_t>(name.size())) + name + cells;
 }

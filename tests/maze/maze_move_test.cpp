@@ -31,8 +31,8 @@ TEST_F(MazeMoveTest, StepsTurnsAndBlocks) {
   struct Case {
     const char* what;
     std::initializer_list<int> keys;
-    int stage, x, y;           // stage and the hero's cell before
-    int to_x, to_y;            // after
+    int stage, x, y;  // stage and the hero's cell before
+    int to_x, to_y;   // after
     Facing dir;
   } cases[] = {
       {"up and right: up wins", {VK_UP, VK_RIGHT}, 1, 2, 1, 2, 0, Facing::Up},

@@ -97,7 +97,8 @@ TEST_F(StagePlayersTest, PeopleClearTheStagesAsTheyRiseFromGentleToDemanding) {
       const uint32_t seed = 1000u * stage + i;
       FirstTimePlayer newcomer(form->map_w, form->map_h, sense, HumanLimits{}, seed);
       RouteKnowingPlayer veteran(codes, form->map_w, form->map_h, row->goal_x, row->goal_y, sense, HumanLimits{}, seed);
-      for (auto [player, tally] : {std::pair<MazePlayer*, Tally*>{&newcomer, &first[stage]}, {&veteran, &learnt[stage]}}) {
+      for (auto [player, tally] :
+           {std::pair<MazePlayer*, Tally*>{&newcomer, &first[stage]}, {&veteran, &learnt[stage]}}) {
         const int left = play(*player);
         ++tally->tries;
         if (left > 0) ++tally->clears, tally->left.push_back(left);

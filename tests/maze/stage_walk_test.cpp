@@ -46,8 +46,7 @@ TEST_F(StageWalkTest, EveryStageIsWalkedFromItsStartScreenToItsClear) {
         ASSERT_EQ(form->game_mode, Mode::Maze) << "left the maze after " << frames << " frames";
       }
       FAIL() << "the walk ended without the clear screen";
-    } catch (const ClearShown&) {
-    }
+    } catch (const ClearShown&) {}
     platform.on_poll = nullptr;
     EXPECT_EQ(frames, static_cast<int>(path.size()));
     EXPECT_EQ(form->hero_x, stage_row(stage)->goal_x);

@@ -21,10 +21,12 @@ uint16_t from(int x, int y, int w) { return static_cast<uint16_t>(1000 + y * w +
 
 TEST(CanvasDraw, PictureIsCopiedUnscaledAndClipped) {
   const TPicture pic = numbered(50, 40);
-  const struct { int x, y, l, t, r, b; } cases[] = {
-      {10, 20, 10, 20, 60, 60}, {600, 0, 600, 0, 640, 40}, {641, 0, 0, 0, 0, 0},
-      {-45, -35, 0, 0, 5, 5},   {630, 470, 630, 470, 640, 480}, {0, 480, 0, 0, 0, 0},
-      {INT_MIN, INT_MIN, 0, 0, 0, 0}, {-50, 0, 0, 0, 0, 0}, {INT_MAX, 0, 0, 0, 0, 0},
+  const struct {
+    int x, y, l, t, r, b;
+  } cases[] = {
+      {10, 20, 10, 20, 60, 60},       {600, 0, 600, 0, 640, 40},      {641, 0, 0, 0, 0, 0},
+      {-45, -35, 0, 0, 5, 5},         {630, 470, 630, 470, 640, 480}, {0, 480, 0, 0, 0, 0},
+      {INT_MIN, INT_MIN, 0, 0, 0, 0}, {-50, 0, 0, 0, 0, 0},           {INT_MAX, 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     Surface s;
@@ -43,10 +45,14 @@ TEST(CanvasDraw, PictureIsCopiedUnscaledAndClipped) {
 TEST(CanvasCopyRect, TileIsCopiedOrSqueezedByNearestColumns) {
   const TPicture sheet = numbered(320, 320);
   const int tile_x = 64, tile_y = 32;  // tile 12
-  const struct { int width; std::vector<int> columns; } cases[] = {
+  const struct {
+    int width;
+    std::vector<int> columns;
+  } cases[] = {
       {32, {}},
       {22, {0, 1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 18, 20, 21, 23, 24, 26, 27, 29, 30}},
-      {30, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+      {30,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
   };
   for (const auto& c : cases) {
     Surface s;

@@ -13,9 +13,7 @@ constexpr uint16_t kGrey = 0x4208;
 struct TextTest : ::testing::Test {
   Surface s;
   TCanvas& c = s.Canvas();
-  void SetUp() override {
-    std::fill(s.pixels(), s.pixels() + 640 * 480, kGrey);
-  }
+  void SetUp() override { std::fill(s.pixels(), s.pixels() + 640 * 480, kGrey); }
   int count(uint16_t value, int l, int t, int r, int b) {
     int n = 0;
     for (int y = t; y < b; ++y)
@@ -84,8 +82,10 @@ TEST_F(TextTest, TextDrawnFiftyTimesOverItselfEqualsTextDrawnOnce) {
 TEST_F(TextTest, TextIsClippedAtEverySurfaceEdge) {
   c.Font.SetSize(48);
   c.Font.Color = rgb(255, 255, 255);
-  const struct { int x, y; } places[] = {{-20, -20}, {600, 440}, {-5000, 10}, {10, 5000}, {639, 479},
-                                         {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, 0}};
+  const struct {
+    int x, y;
+  } places[] = {{-20, -20}, {600, 440},         {-5000, 10},        {10, 5000},
+                {639, 479}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, 0}};
   for (auto [x, y] : places) c.TextOut(x, y, sj("光の森"));
   EXPECT_GT(count(0xFFFF, 0, 0, 640, 480), 0);
 }
@@ -94,8 +94,14 @@ TEST_F(TextTest, APieceCutInsideACharacterDrawsWithoutHarm) {
   c.Font.SetSize(14);
   c.SetBkMode(TRANSPARENT);
   const std::string text = sj("あい");
-  const std::string pieces[] = {text.substr(0, 1), text.substr(1, 2), text.substr(3), std::string("\x83", 1),
-                                std::string("\x83" "A", 2), std::string("\xFF\xFD\xA0", 3)};
+  const std::string pieces[] = {text.substr(0, 1),
+                                text.substr(1, 2),
+                                text.substr(3),
+                                std::string("\x83", 1),
+                                std::string("\x83"
+                                            "A",
+                                            2),
+                                std::string("\xFF\xFD\xA0", 3)};
   for (const auto& p : pieces) {
     c.TextOut(100, 100, p);
     EXPECT_GE(c.TextWidth(p), 0);

@@ -13,14 +13,16 @@ namespace {
 // Runs in a fresh process whose fontconfig knows no fonts at all.
 void measure_without_fonts() {
   const std::string conf = ::testing::TempDir() + "lumietta_no_fonts.conf";
-  std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << ::testing::TempDir() << "</cachedir></fontconfig>\n";
+  std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << ::testing::TempDir()
+                      << "</cachedir></fontconfig>\n";
   setenv("FONTCONFIG_FILE", conf.c_str(), 1);
   TCanvas canvas(nullptr);
   try {
     canvas.TextWidth(sj("起動"));
   } catch (const GameError& e) {
     const std::string msg = e.what();
-    const bool clear = msg.find("ＭＳ Ｐゴシック") != std::string::npos && msg.find("fonts-ipafont-gothic") != std::string::npos;
+    const bool clear =
+        msg.find("ＭＳ Ｐゴシック") != std::string::npos && msg.find("fonts-ipafont-gothic") != std::string::npos;
     std::exit(clear ? 3 : 4);
   }
   std::exit(5);

@@ -61,7 +61,8 @@ TEST(MessageBox, LongTextIsLaidOutInLinesThatFit) {
     size_t min_lines;
   } cases[] = {
       {"the missing face's message, Japanese then English",
-       "フォント「ＭＳ Ｐゴシック」(IPAPゴシック) が見つかりません。パッケージ fonts-ipafont-gothic を入れてください。 / The font "
+       "フォント「ＭＳ Ｐゴシック」(IPAPゴシック) が見つかりません。パッケージ fonts-ipafont-gothic を入れてください。 "
+       "/ The font "
        "\"ＭＳ Ｐゴシック\" (IPAPGothic) was not found: install the package fonts-ipafont-gothic. (no match)",
        3},
       {"its own line breaks", "一行目\n二行目\n\n四行目", 4},
@@ -113,7 +114,9 @@ TEST(MessageBox, EnterSpaceOrEscLetGoCloseItAndNothingElseDoes) {
       {"Z", {{true, kZ}, {false, kZ}}, false},
       {"a key already down when the box came, let go", {{false, kEnter}}, false},
       {"Enter down, Space up", {{true, kEnter}, {true, kSpace}, {false, kSpace}}, false},
-      {"Enter down, Space down and up, Enter up", {{true, kEnter}, {true, kSpace}, {false, kSpace}, {false, kEnter}}, true},
+      {"Enter down, Space down and up, Enter up",
+       {{true, kEnter}, {true, kSpace}, {false, kSpace}, {false, kEnter}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,14 +147,20 @@ TEST(MessageBox, AClickLetGoOverOKClosesIt) {
   } cases[] = {
       {"on OK", [&](MessageBoxView& b) { b.mouse_down(in_x, in_y), b.mouse_up(in_x, in_y); }, true},
       {"pressed on OK, let go beside it",
-       [&](MessageBoxView& b) { b.mouse_down(in_x, in_y), b.mouse_move(out_x, out_y), b.mouse_up(out_x, out_y); }, false},
-      {"pressed beside it, let go on OK", [&](MessageBoxView& b) { b.mouse_down(out_x, out_y), b.mouse_up(in_x, in_y); }, false},
+       [&](MessageBoxView& b) { b.mouse_down(in_x, in_y), b.mouse_move(out_x, out_y), b.mouse_up(out_x, out_y); },
+       false},
+      {"pressed beside it, let go on OK",
+       [&](MessageBoxView& b) { b.mouse_down(out_x, out_y), b.mouse_up(in_x, in_y); }, false},
       {"off OK and back",
        [&](MessageBoxView& b) {
          b.mouse_down(in_x, in_y), b.mouse_move(out_x, out_y), b.mouse_move(in_x, in_y), b.mouse_up(in_x, in_y);
        },
        true},
-      {"on the text", [&](MessageBoxView& b) { b.mouse_down(b.text_left() + 5, b.text_top() + 5), b.mouse_up(b.text_left() + 5, b.text_top() + 5); }, false},
+      {"on the text",
+       [&](MessageBoxView& b) {
+         b.mouse_down(b.text_left() + 5, b.text_top() + 5), b.mouse_up(b.text_left() + 5, b.text_top() + 5);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::vector<TColor> kFour = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255), rgb(10, 20, 30),
-                                   rgb(1, 2, 3), rgb(200, 100, 50), rgb(255, 255, 255), rgb(0, 0, 0)};
+const std::vector<TColor> kFour = {rgb(255, 0, 0), rgb(0, 255, 0),    rgb(0, 0, 255),     rgb(10, 20, 30),
+                                   rgb(1, 2, 3),   rgb(200, 100, 50), rgb(255, 255, 255), rgb(0, 0, 0)};
 
 std::string message_of(const std::function<void()>& f) {
   try {
@@ -25,7 +25,10 @@ std::string message_of(const std::function<void()>& f) {
 }
 
 TEST(Bitmap, EveryStoredLayoutGivesTheSamePicture) {
-  const struct { const char* what; Bytes file; } cases[] = {
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
       {"24-bit bottom-up", make_bmp(4, 2, kFour, 24, false)},
       {"24-bit top-down", make_bmp(4, 2, kFour, 24, true)},
       {"32-bit bottom-up", make_bmp(4, 2, kFour, 32, false)},
@@ -48,9 +51,17 @@ TEST(Bitmap, BrokenHeadersAreRejectedWithTheFileName) {
     put32(b, at, v);
     return b;
   };
-  const struct { const char* what; Bytes file; } cases[] = {
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
       {"empty", {}},
-      {"not BM", [&] { Bytes b = good; b[0] = 'X'; return b; }()},
+      {"not BM",
+       [&] {
+         Bytes b = good;
+         b[0] = 'X';
+         return b;
+       }()},
       {"cut in the pixels", Bytes(good.begin(), good.end() - 3)},
       {"cut in the header", Bytes(good.begin(), good.begin() + 30)},
       {"huge width", patched(18, 100000)},
@@ -62,8 +73,18 @@ TEST(Bitmap, BrokenHeadersAreRejectedWithTheFileName) {
       {"pixels inside the header", patched(10, 20)},
       {"header size", patched(14, 0xFFFFFFFF)},
       {"run-length compressed", patched(30, 1)},
-      {"bits per pixel", [&] { Bytes b = good; b[28] = 16; return b; }()},
-      {"palette too big", [&] { Bytes b = make_bmp8(4, 2, {0, 1, 2, 3, 4, 5, 6, 7}, kFour); put32(b, 46, 100000); return b; }()},
+      {"bits per pixel",
+       [&] {
+         Bytes b = good;
+         b[28] = 16;
+         return b;
+       }()},
+      {"palette too big",
+       [&] {
+         Bytes b = make_bmp8(4, 2, {0, 1, 2, 3, 4, 5, 6, 7}, kFour);
+         put32(b, 46, 100000);
+         return b;
+       }()},
   };
   for (const auto& c : cases) {
     TPicture p;
@@ -81,9 +102,10 @@ TEST(Bitmap, PaletteIndexPastThePaletteStaysBlack) {
 
 struct PictureFiles : ::testing::Test {
   // One folder per test and process: CTest runs the tests of this suite side by side.
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("lumietta_media_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                               "_" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("lumietta_media_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+       std::to_string(getpid()));
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string path(const char* name) { return (dir / name).string(); }
@@ -115,7 +137,9 @@ TEST_F(PictureFiles, BrokenAndMissingFilesGiveTheirMessages) {
   write_file(path("empty.jpg"), {});
   write_file(path("head.jpg"), Bytes(jpeg.begin(), jpeg.begin() + 30));
   write_file(path("a.gif"), Bytes(10, 0));
-  const struct { std::string file, expect; } cases[] = {
+  const struct {
+    std::string file, expect;
+  } cases[] = {
       {path("cut.jpg"), "Premature end of JPEG file"},
       {path("junk.jpg"), "Not a JPEG file"},
       {path("empty.jpg"), "empty file"},

@@ -8,7 +8,8 @@
 namespace {
 
 TEST(Sdib, RowsAreReadBottomUpAsBlueGreenRed) {
-  const std::vector<TColor> c = {rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9), rgb(10, 11, 12), rgb(13, 14, 15), rgb(16, 17, 18)};
+  const std::vector<TColor> c = {rgb(1, 2, 3),    rgb(4, 5, 6),    rgb(7, 8, 9),
+                                 rgb(10, 11, 12), rgb(13, 14, 15), rgb(16, 17, 18)};
   TPicture p;
   p.LoadFromSdib(make_sdib(3, 2, c), "t");
   ASSERT_EQ(p.Width(), 3);
@@ -28,7 +29,10 @@ TEST(Sdib, MalformedRecordsAreBadFiles) {
     b[at] = v;
     return b;
   };
-  const struct { const char* what; Bytes data; } cases[] = {
+  const struct {
+    const char* what;
+    Bytes data;
+  } cases[] = {
       {"empty", {}},
       {"header only partly there", Bytes(good.begin(), good.begin() + 44)},
       {"tag length", byte(0, 5)},
@@ -45,7 +49,12 @@ TEST(Sdib, MalformedRecordsAreBadFiles) {
       {"image size too small", patched(25, 23)},
       {"image size too big", patched(25, 0xFFFFFFF0)},
       {"pixel data short", Bytes(good.begin(), good.end() - 1)},
-      {"pixel data long", [&] { Bytes b = good; b.push_back(0); return b; }()},
+      {"pixel data long",
+       [&] {
+         Bytes b = good;
+         b.push_back(0);
+         return b;
+       }()},
   };
   for (const auto& c : cases) {
     TPicture p;

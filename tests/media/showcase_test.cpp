@@ -36,7 +36,11 @@ TEST(Showcase, TextSpritesAndBlendOnOneFrame) {
     for (int x = 0; x < 640; ++x) s.at(x, y) = color_to_565(rgb(x * 255 / 640, 40, y * 255 / 480));
   TCanvas& c = s.Canvas();
   const int previous = c.SetBkMode(TRANSPARENT);
-  const struct { int pt; TColor color; const char* text; } lines[] = {
+  const struct {
+    int pt;
+    TColor color;
+    const char* text;
+  } lines[] = {
       {12, rgb(255, 255, 255), "12pt 勇者ルミエッタの冒険 ABC abc 0123"},
       {14, rgb(255, 255, 0), "14pt 「森の奥に光る石があるという」"},
       {16, rgb(0, 255, 255), "16pt ＳＴＡＧＥ１　ＰＵＳＨ　ＳＴＡＲＴ"},
@@ -60,7 +64,7 @@ TEST(Showcase, TextSpritesAndBlendOnOneFrame) {
   list.Draw(ring, s, 40, 300, 0);
   list.DrawBlended(ring, s, Rect(300, 200, 620, 470), 0, 160);
   EXPECT_EQ(s.pixel(40, 300), color_to_565(rgb(40 * 255 / 640, 40, 300 * 255 / 480)));  // a key hole
-  EXPECT_NE(s.pixel(40 + 66, 300 + 10), s.pixel(40 + 66, 300 + 64));                     // ring vs hole
+  EXPECT_NE(s.pixel(40 + 66, 300 + 10), s.pixel(40 + 66, 300 + 64));                    // ring vs hole
 
   // The program's own sprites, when their data is built in.
   list.load_form_data();

@@ -62,10 +62,12 @@ TEST_F(SpriteTest, FindIgnoresCaseAndNamesTheMissingPicture) {
 
 TEST_F(SpriteTest, DrawCopiesTheClippedPictureAtTheGivenPlace) {
   SpriteItem& boss = list.add(numbered("ruzav0", 133, 129, true, kBossKey));
-  const struct { int x, y, l, t, r, b; } cases[] = {
-      {140, 2, 140, 2, 273, 131}, {600, 10, 600, 10, 640, 139}, {641, 10, 0, 0, 0, 0}, {640, 10, 0, 0, 0, 0},
-      {10, 481, 0, 0, 0, 0},      {-100, -128, 0, 0, 33, 1},     {500, 400, 500, 400, 633, 480},
-      {-133, 0, 0, 0, 0, 0},      {INT_MIN, INT_MIN, 0, 0, 0, 0},
+  const struct {
+    int x, y, l, t, r, b;
+  } cases[] = {
+      {140, 2, 140, 2, 273, 131},     {600, 10, 600, 10, 640, 139}, {641, 10, 0, 0, 0, 0},
+      {640, 10, 0, 0, 0, 0},          {10, 481, 0, 0, 0, 0},        {-100, -128, 0, 0, 33, 1},
+      {500, 400, 500, 400, 633, 480}, {-133, 0, 0, 0, 0, 0},        {INT_MIN, INT_MIN, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     s.Fill(kOld);
@@ -131,7 +133,9 @@ TEST_F(SpriteTest, BlendedMistAboveTheTopStartsFurtherDownTheSource) {
   SpriteItem& mist = list.add(numbered("mist2", 238, 169, true, kMistKey));
   list.DrawBlended(mist, s, Rect(10, -95, 420, 260), 0, 255);
   // step_y = 31,199: the 95 skipped rows put destination row 0 on source row 45.
-  const struct { int x, y, sx, sy; } probes[] = {
+  const struct {
+    int x, y, sx, sy;
+  } probes[] = {
       {10, 0, 0, 45}, {10, 1, 0, 45}, {11, 0, 0, 45}, {12, 0, 1, 45}, {419, 259, 237, 168}, {214, 100, 118, 92},
   };
   for (auto p : probes) EXPECT_EQ(s.pixel(p.x, p.y), from(p.sx, p.sy, 238)) << p.x << "," << p.y;
@@ -140,13 +144,17 @@ TEST_F(SpriteTest, BlendedMistAboveTheTopStartsFurtherDownTheSource) {
 
 TEST_F(SpriteTest, BlendStrengthCrossFadesPerChannel) {
   const TColor light = rgb(248, 252, 248), black = 0, red = rgb(248, 0, 0), blue = rgb(0, 0, 248);
-  const struct { TColor src, dst; int a; TColor expect; } cases[] = {
+  const struct {
+    TColor src, dst;
+    int a;
+    TColor expect;
+  } cases[] = {
       {light, black, 250, rgb(240, 244, 240)},  // 250/256 of the sprite
       {black, light, 10, rgb(232, 240, 232)},   // 245/256 of the background
       {red, blue, 128, rgb(120, 0, 120)},
-      {red, blue, 255, red},                    // copied unblended
+      {red, blue, 255, red},  // copied unblended
       {red, blue, 300, red},
-      {red, blue, 0, blue},                     // nothing drawn
+      {red, blue, 0, blue},  // nothing drawn
       {red, blue, -10, blue},
   };
   for (const auto& c : cases) {
@@ -181,8 +189,9 @@ TEST_F(SpriteTest, BlendedKeyedPixelsKeepTheBackground) {
 
 TEST_F(SpriteTest, BlendedRectsOutsideOrEmptyDrawNothing) {
   SpriteItem& mist = list.add(numbered("mist2", 238, 169, true, kMistKey));
-  const TRect rects[] = {Rect(10, 10, 10, 50), Rect(10, 10, 50, 5), Rect(640, 0, 700, 50), Rect(0, 480, 10, 500),
-                         Rect(-50, -50, 0, 0), Rect(INT_MIN, INT_MIN, INT_MIN + 10, INT_MIN + 10)};
+  const TRect rects[] = {Rect(10, 10, 10, 50),  Rect(10, 10, 50, 5),
+                         Rect(640, 0, 700, 50), Rect(0, 480, 10, 500),
+                         Rect(-50, -50, 0, 0),  Rect(INT_MIN, INT_MIN, INT_MIN + 10, INT_MIN + 10)};
   for (const TRect& r : rects) list.DrawBlended(mist, s, r, 0, 128);
   EXPECT_EQ(changed(), 0);
 }
@@ -192,9 +201,16 @@ TEST(FormSprites, TheFourStoredItemsHaveTheirSizesAndKeys) {
   if (form_data("ruzav0").empty()) GTEST_SKIP() << "the sprite data is not in this build yet";
   SpriteList list;
   list.load_form_data();
-  const struct { const char* name; int w, h; bool transparent; TColor key; } items[] = {
-      {"ruzav0", 133, 129, true, kBossKey}, {"ruzav1", 133, 129, true, kBossKey},
-      {"gold", 74, 75, false, kGoldKey},    {"mist2", 238, 169, true, kMistKey},
+  const struct {
+    const char* name;
+    int w, h;
+    bool transparent;
+    TColor key;
+  } items[] = {
+      {"ruzav0", 133, 129, true, kBossKey},
+      {"ruzav1", 133, 129, true, kBossKey},
+      {"gold", 74, 75, false, kGoldKey},
+      {"mist2", 238, 169, true, kMistKey},
   };
   for (const auto& it : items) {
     SpriteItem& item = list.Find(it.name);

@@ -8,14 +8,17 @@ namespace {
 constexpr uint16_t kOld = 0x1234, kNew = 0xBEEF;
 
 TEST(Surface, FillRectSetsExactlyTheClippedInside) {
-  const struct { TRect r; int l, t, rr, b; } cases[] = {
+  const struct {
+    TRect r;
+    int l, t, rr, b;
+  } cases[] = {
       {Rect(474, 0, 639, 270), 474, 0, 639, 270},  // column 639 and row 270 keep their pixels
       {Rect(0, 270, 639, 479), 0, 270, 639, 479},
       {Rect(-10, -20, 5, 6), 0, 0, 5, 6},
       {Rect(600, 470, 700, 500), 600, 470, 640, 480},
-      {Rect(5, 5, 5, 10), 0, 0, 0, 0},        // empty
-      {Rect(50, 50, 10, 60), 0, 0, 0, 0},     // inverted
-      {Rect(640, 0, 700, 10), 0, 0, 0, 0},    // wholly outside
+      {Rect(5, 5, 5, 10), 0, 0, 0, 0},      // empty
+      {Rect(50, 50, 10, 60), 0, 0, 0, 0},   // inverted
+      {Rect(640, 0, 700, 10), 0, 0, 0, 0},  // wholly outside
       {Rect(-100, -100, 0, 0), 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -40,7 +43,10 @@ TEST(Surface, FillSetsEveryPixel) {
 }
 
 TEST(Present, SixteenBitPixelsWidenWithTheirTopBitsRepeated) {
-  const struct { uint16_t p; uint32_t x; } cases[] = {
+  const struct {
+    uint16_t p;
+    uint32_t x;
+  } cases[] = {
       {0x0000, 0xFF000000}, {0xFFFF, 0xFFFFFFFF}, {0x07E0, 0xFF00FF00}, {0xF800, 0xFFFF0000},
       {0x001F, 0xFF0000FF}, {0x8410, 0xFF848284}, {0x0821, 0xFF080408},
   };

@@ -33,15 +33,18 @@ class Player {
       case Mode::Maze: walk(p); break;
       case Mode::BattleTurn: choose_command(p); break;
       case Mode::HeroMessageWait: answer_boss(p); break;
-      case Mode::BossMessageWait: case Mode::BeatenWait: case Mode::DefeatLinesWait: case Mode::EndingWait: confirm(p, VK_Z); break;
+      case Mode::BossMessageWait:
+      case Mode::BeatenWait:
+      case Mode::DefeatLinesWait:
+      case Mode::EndingWait: confirm(p, VK_Z); break;
       case Mode::DefeatLines: p.press(VK_X); break;
       default: break;  // the reveals and effects run by themselves
     }
   }
 
-  std::vector<Mode> modes;   // every mode the game went through, in order
-  int battle_power = -1;     // the power the fifth stage left
-  BattlePlan plan;           // the plan made when the battle began
+  std::vector<Mode> modes;           // every mode the game went through, in order
+  int battle_power = -1;             // the power the fifth stage left
+  BattlePlan plan;                   // the plan made when the battle began
   std::vector<int> stage_time_left;  // the time left as each goal is reached
 
  private:
@@ -52,9 +55,12 @@ class Player {
   }
 
   void move_cursor_to(TestPlatform& p, int32_t pos, int target, int vk_ok) {
-    if (pos < target) p.press(VK_DOWN);
-    else if (pos > target) p.press(VK_UP);
-    else confirm(p, vk_ok);
+    if (pos < target)
+      p.press(VK_DOWN);
+    else if (pos > target)
+      p.press(VK_UP);
+    else
+      confirm(p, vk_ok);
   }
 
   // Once while the game stays in this mode.
@@ -93,7 +99,9 @@ class Player {
   // The flash under the cursor when the boss is about to use his mist dazzles him.
   void answer_boss(TestPlatform& p) { move_cursor_to(p, f_.cmd_pos, f_.boss_turn == 4 ? 2 : f_.cmd_pos, VK_Z); }
 
-  size_t exchanges_seen() const { return static_cast<size_t>(std::count(modes.begin(), modes.end(), Mode::BattleTurn)); }
+  size_t exchanges_seen() const {
+    return static_cast<size_t>(std::count(modes.begin(), modes.end(), Mode::BattleTurn));
+  }
 
   Tlm1_form& f_;
   std::vector<int> menu_;
@@ -120,16 +128,20 @@ TEST_F(FullGameTest, FromTheLauncherThroughTheOpeningFiveStagesAndTheBossToTheCr
   Player player(*form, {0, 1}, true);  // OPENING, then START
   bool saved_window = false, saved_ending = false;
   play(player, [&] {
-    if (form->game_mode == Mode::BossMessageWait && !saved_window) save_frame("game_battle_window"), saved_window = true;
+    if (form->game_mode == Mode::BossMessageWait && !saved_window)
+      save_frame("game_battle_window"), saved_window = true;
     if (form->game_mode == Mode::EndingWait && !saved_ending) save_frame("game_ending"), saved_ending = true;
     return saved_ending && form->game_mode == Mode::Title && form->Timer1.Enabled();
   });
-  EXPECT_TRUE(seen(player.modes, {Mode::Title, Mode::OpeningChosen, Mode::Title, Mode::StartChosen, Mode::Maze}));  // the opening, back to the title, START
+  EXPECT_TRUE(seen(player.modes, {Mode::Title, Mode::OpeningChosen, Mode::Title, Mode::StartChosen,
+                                  Mode::Maze}));  // the opening, back to the title, START
   ASSERT_EQ(player.stage_time_left.size(), 5u);
   EXPECT_EQ(player.battle_power, player.stage_time_left.back());
   ASSERT_GT(player.plan.power_left, 0) << "the fifth stage left too little power: " << player.battle_power;
   EXPECT_EQ(form->hero_power, player.plan.power_left);  // the game's own rules gave what the plan foretold
-  EXPECT_TRUE(seen(player.modes, {Mode::HeroStrike, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending, Mode::EndingWait, Mode::Title}));
+  EXPECT_TRUE(
+      seen(player.modes, {Mode::HeroStrike, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines,
+                          Mode::DefeatLinesWait, Mode::Ending, Mode::EndingWait, Mode::Title}));
   EXPECT_EQ(form->cont_stage, 0);
 }
 
@@ -146,7 +158,8 @@ TEST_F(FullGameTest, LostBattleLetsContinueStartTheFifthStage) {
   EXPECT_EQ(form->time_left, 500);  // the fifth stage from its start, before its first frame
   EXPECT_EQ(form->hero_x, form->start_x);
   EXPECT_EQ(form->hero_y, form->start_y);
-  EXPECT_TRUE(seen(player.modes, {Mode::BossMessage, Mode::BossMessageWait, Mode::Title, Mode::StartChosen, Mode::Maze}));  // game over after the boss's lines, CONTINUE
+  EXPECT_TRUE(seen(player.modes, {Mode::BossMessage, Mode::BossMessageWait, Mode::Title, Mode::StartChosen,
+                                  Mode::Maze}));  // game over after the boss's lines, CONTINUE
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ class Person {
         const int target = plain_command(f_.boss_turn, f_.slept);
         return f_.cmd_pos < target ? VK_DOWN : f_.cmd_pos > target ? VK_UP : VK_Z;
       }
-      case Mode::HeroMessageWait: case Mode::BossMessageWait: case Mode::BeatenWait: case Mode::DefeatLinesWait:
-      case Mode::EndingWait:
-        return VK_Z;  // the cursor stays where it is
+      case Mode::HeroMessageWait:
+      case Mode::BossMessageWait:
+      case Mode::BeatenWait:
+      case Mode::DefeatLinesWait:
+      case Mode::EndingWait: return VK_Z;  // the cursor stays where it is
       default: return 0;
     }
   }

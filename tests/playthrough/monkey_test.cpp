@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -45,11 +45,12 @@ struct Chord {
   std::vector<int> keys;
 };
 const std::vector<Chord> kChords = {
-    {10, {VK_UP}},     {10, {VK_DOWN}},     {10, {VK_LEFT}},    {10, {VK_RIGHT}},      {14, {VK_Z}},
-    {6, {VK_SPACE}},   {5, {VK_X}},         {2, {VK_RETURN}},   {10, {}},              {2, {VK_E, VK_F}},
-    {1, {VK_E}},       {1, {VK_F}},         {2, {VK_Z, VK_UP}}, {2, {VK_Z, VK_RIGHT}}, {2, {VK_X, VK_DOWN}},
-    {1, {VK_K}},       {1, {VK_J}},         {1, {VK_H}},        {1, {VK_L}},           {1, {VK_NUMPAD8}},
-    {1, {VK_NUMPAD2}}, {1, {VK_NUMPAD4}},   {1, {VK_NUMPAD6}},  {1, {VK_F2}},
+    {10, {VK_UP}},      {10, {VK_DOWN}},       {10, {VK_LEFT}},      {10, {VK_RIGHT}},
+    {14, {VK_Z}},       {6, {VK_SPACE}},       {5, {VK_X}},          {2, {VK_RETURN}},
+    {10, {}},           {2, {VK_E, VK_F}},     {1, {VK_E}},          {1, {VK_F}},
+    {2, {VK_Z, VK_UP}}, {2, {VK_Z, VK_RIGHT}}, {2, {VK_X, VK_DOWN}}, {1, {VK_K}},
+    {1, {VK_J}},        {1, {VK_H}},           {1, {VK_L}},          {1, {VK_NUMPAD8}},
+    {1, {VK_NUMPAD2}},  {1, {VK_NUMPAD4}},     {1, {VK_NUMPAD6}},    {1, {VK_F2}},
 };
 
 // The monkey is random, but in a maze most of its keys are, on most tries, a step on the
@@ -98,7 +99,9 @@ class Monkey {
   std::mt19937 rng_;
   std::discrete_distribution<size_t> pick_;
   static bool walking(const Tlm1_form& f) { return f.game_mode == Mode::Maze && f.Timer1.Enabled(); }
-  static bool on_opening(const Tlm1_form& f) { return f.game_mode == Mode::Title && f.Timer1.Enabled() && f.menu_pos == 0; }
+  static bool on_opening(const Tlm1_form& f) {
+    return f.game_mode == Mode::Title && f.Timer1.Enabled() && f.menu_pos == 0;
+  }
 
   double skill_ = 0.5;
   int32_t last_time_left_ = 0;
@@ -135,8 +138,11 @@ void forget_test_records(TestAudio& audio) {
 // What must hold whenever the game can be looked at; empty when it does.
 std::string broken_state(const Tlm1_form& f) {
   static const std::set<Mode> modes = {
-      Mode::Title, Mode::Maze, Mode::StartChosen, Mode::OpeningChosen, Mode::EndChosen, Mode::BattleTurn, Mode::HeroStrike, Mode::HeroMessage, Mode::HeroMessageWait, Mode::BossStrike,
-      Mode::BossMessage, Mode::BossMessageWait, Mode::BeatenMessage, Mode::BeatenWait, Mode::BossFade, Mode::DefeatLines, Mode::DefeatLinesWait, Mode::Ending, Mode::EndingWait};
+      Mode::Title,           Mode::Maze,       Mode::StartChosen, Mode::OpeningChosen,
+      Mode::EndChosen,       Mode::BattleTurn, Mode::HeroStrike,  Mode::HeroMessage,
+      Mode::HeroMessageWait, Mode::BossStrike, Mode::BossMessage, Mode::BossMessageWait,
+      Mode::BeatenMessage,   Mode::BeatenWait, Mode::BossFade,    Mode::DefeatLines,
+      Mode::DefeatLinesWait, Mode::Ending,     Mode::EndingWait};
   if (!modes.count(f.game_mode)) return "game_mode " + std::to_string(static_cast<int32_t>(f.game_mode));
   if (f.menu_pos < 0 || f.menu_pos > 3) return "menu_pos " + std::to_string(f.menu_pos);
   if (f.cmd_pos < 0 || f.cmd_pos > 4) return "cmd_pos " + std::to_string(f.cmd_pos);
@@ -194,7 +200,7 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
       if (f.game_mode == Mode::Maze) stages_entered.insert(f.stage_no);
       if (f.game_mode != last_mode) {
         battles += f.game_mode == Mode::BattleTurn && last_mode == Mode::Title;  // the title's shortcut
-        battles += f.game_mode == Mode::BattleTurn && last_mode == Mode::Maze;  // the fifth stage's clear
+        battles += f.game_mode == Mode::BattleTurn && last_mode == Mode::Maze;   // the fifth stage's clear
         endings += f.game_mode == Mode::Ending;
         last_mode = f.game_mode;
       }
@@ -206,11 +212,13 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
         next_sample += 60'000;
         forget_test_records(platform.sound);
         const size_t heap = heap_in_use();
-        if (elapsed <= warm_up_ms) heap_baseline = std::max(heap_baseline, heap);
-        else heap_peak = std::max(heap_peak, heap);
+        if (elapsed <= warm_up_ms)
+          heap_baseline = std::max(heap_baseline, heap);
+        else
+          heap_peak = std::max(heap_peak, heap);
       }
     }
-    if (!open) loop.run();  // the program's end after END
+    if (!open) loop.run();       // the program's end after END
     platform.on_poll = nullptr;  // it looks at this form, which goes now
     form.reset();
     forget_test_records(platform.sound);
@@ -219,11 +227,14 @@ TEST(Monkey, RandomKeysForMinutesOfVirtualTimeKeepTheGameSound) {
   ASSERT_TRUE(broken.empty()) << broken << " after " << elapsed / 1000 << " s of virtual time (seed " << seed << ")";
 
   std::string modes;
-  for (const auto& [m, n] : steps_in_mode) modes += " " + std::to_string(static_cast<int32_t>(m)) + ":" + std::to_string(n);
-  std::printf("monkey: %ld min virtual, seed %u, %d runs from the launcher, %ld checks, %zu stages entered, "
-              "%ld battles, %ld endings\n        frame steps by mode%s\n        heap %zu KiB after warming up, peak %zu KiB after\n",
-              minutes, seed, runs, checks, stages_entered.size(), battles, endings, modes.c_str(), heap_baseline / 1024,
-              heap_peak / 1024);
+  for (const auto& [m, n] : steps_in_mode)
+    modes += " " + std::to_string(static_cast<int32_t>(m)) + ":" + std::to_string(n);
+  std::printf(
+      "monkey: %ld min virtual, seed %u, %d runs from the launcher, %ld checks, %zu stages entered, "
+      "%ld battles, %ld endings\n        frame steps by mode%s\n        heap %zu KiB after warming up, peak %zu KiB "
+      "after\n",
+      minutes, seed, runs, checks, stages_entered.size(), battles, endings, modes.c_str(), heap_baseline / 1024,
+      heap_peak / 1024);
   // Some 60,000 frames an hour: a leak of a few dozen bytes a frame passes a megabyte, while
   // caches filled late (the ending's text first shown after the warm-up) stay well below it.
   if (minutes >= 30)  // a short run has not warmed up

@@ -88,7 +88,7 @@ TEST_F(TitleToBossTest, StartLeadsThroughEveryRequestAndStageToTheBoss) {
   play(player, [&] { return form->game_mode == Mode::BattleTurn && form->Timer1.Enabled(); });
   for (int stage = 1; stage <= 5; ++stage) {
     EXPECT_EQ((player.confirms[{stage, 3}]), kRequestBlocks[stage - 1] + 1) << "stage " << stage;  // + start screen
-    EXPECT_EQ((player.confirms[{stage, 1}]), 1) << "stage " << stage;  // its clear screen
+    EXPECT_EQ((player.confirms[{stage, 1}]), 1) << "stage " << stage;                              // its clear screen
   }
   EXPECT_EQ((player.confirms[{6, 5}]), 6 + 1);  // six blocks and the extra confirm before the fight
   EXPECT_EQ(player.confirms.size(), 11u);       // nothing else asked for a confirm
@@ -100,7 +100,7 @@ TEST_F(TitleToBossTest, StartLeadsThroughEveryRequestAndStageToTheBoss) {
 TEST_F(TitleToBossTest, ContinueAfterLosingStageThreeReplaysItsRequest) {
   StoryPlayer player(*form, {1, 2}, 3);  // START; stand still in stage 3; then CONTINUE
   play(player, [&] { return form->cont_stage == 3 && form->game_mode == Mode::Maze && form->Timer1.Enabled(); });
-  EXPECT_EQ((player.confirms[{3, 2}]), 1);                           // the game-over screen
+  EXPECT_EQ((player.confirms[{3, 2}]), 1);                            // the game-over screen
   EXPECT_EQ((player.confirms[{3, 3}]), 2 * (kRequestBlocks[2] + 1));  // the request, twice
   EXPECT_EQ((player.confirms[{1, 3}]), kRequestBlocks[0] + 1);        // stage 1 only once
   EXPECT_EQ(form->stage_no, 3);

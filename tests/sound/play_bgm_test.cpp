@@ -70,7 +70,7 @@ TEST_F(PlayBgmTest, KeysWithoutAFileStartNothing) {
   struct Case {
     int no, kind;  // key = no, + 10 for XG
   };
-  const Case cases[] = {{-1, 1}, {6, 1}, {7, 1}, {8, 1}, {20, 1}, {1000, 1},
+  const Case cases[] = {{-1, 1},  {6, 1}, {7, 1}, {8, 1}, {20, 1}, {1000, 1},
                         {-11, 2}, {6, 2}, {7, 2}, {8, 2}, {10, 2}, {-2147483647, 2}};
   for (const Case& c : cases) play(c.no, c.kind);
   EXPECT_TRUE(audio.music_opened.empty());

@@ -156,7 +156,9 @@ TEST(FormDataWaves, HaveTheirStoredFormats) {
     SCOPED_TRACE(c.name);
     auto img = form_data(c.name);
     ASSERT_FALSE(img.empty());
-    auto le32 = [&](size_t at) { return uint32_t(img[at]) | img[at + 1] << 8 | img[at + 2] << 16 | uint32_t(img[at + 3]) << 24; };
+    auto le32 = [&](size_t at) {
+      return uint32_t(img[at]) | img[at + 1] << 8 | img[at + 2] << 16 | uint32_t(img[at + 3]) << 24;
+    };
     const size_t riff_len = img.size() - 1;
     EXPECT_EQ(img.back(), 0);
     EXPECT_EQ(le32(4), riff_len + 3);

@@ -19,8 +19,10 @@ TEST_F(ScenesTest, EachRequestAsksOneConfirmPerBlockThenStartsTheStage) {
   platform.on_poll = [&](TestPlatform& p) {
     // Each scene's last block, fully typed, just before its confirm.
     if (driver.in_confirm_wait(p) && !driver.holding && driver.confirms == blocks[stage - 1] - 1) {
-      if (stage == 1) expect_golden("request1");
-      else save_frame("request" + std::to_string(stage));
+      if (stage == 1)
+        expect_golden("request1");
+      else
+        save_frame("request" + std::to_string(stage));
     }
     driver(p);
   };

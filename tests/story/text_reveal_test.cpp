@@ -24,8 +24,8 @@ TEST(ZenDigits, FullWidthWithoutLeadingZeros) {
   struct Case {
     int n;
     const char* want;
-  } cases[] = {{0, "０"}, {7, "７"}, {10, "１０"}, {40, "４０"}, {99, "９９"},
-               {100, "１００"}, {101, "１０１"}, {305, "３０５"}};
+  } cases[] = {{0, "０"},    {7, "７"},       {10, "１０"},    {40, "４０"},
+               {99, "９９"}, {100, "１００"}, {101, "１０１"}, {305, "３０５"}};
   for (const Case& c : cases) {
     std::string s = "old";
     Tlm1_form::zen_digits(c.n, s);
@@ -38,9 +38,9 @@ TEST(ZenDigits, FullWidthWithoutLeadingZeros) {
 
 TEST_F(TextRevealTest, TypeLinesTakesHalfTheBytesPlusOneStepsPerLine) {
   const TColor col = rgb(255, 255, 0);
-  form->script_line[3] = "";                    // 0 bytes: 1 step
-  form->script_line[4] = sj("あいう");          // 6 bytes: 4 steps, the last draws nothing
-  form->script_line[5] = sj("■■") + "W";        // 5 bytes: 3 steps, the last draws "W" alone
+  form->script_line[3] = "";              // 0 bytes: 1 step
+  form->script_line[4] = sj("あいう");    // 6 bytes: 4 steps, the last draws nothing
+  form->script_line[5] = sj("■■") + "W";  // 5 bytes: 3 steps, the last draws "W" alone
   form->first_line = 3;
   form->line_count = 3;
   form->line_x = 30;
@@ -158,7 +158,7 @@ TEST_F(TextRevealTest, EndingBreaksThePageAfterTheSixthLineAndEndsAfterTheTenth)
   frame(true);
   EXPECT_EQ(form->msg_char, 1);
   EXPECT_EQ(form->tick_due, platform.now + 350);
-  frame(false);  // the same character again until its 350 ms are up
+  frame(false);                   // the same character again until its 350 ms are up
   platform.now = form->tick_due;  // at the deadline itself: not yet
   frame(false);
   EXPECT_EQ(form->msg_char, 1);

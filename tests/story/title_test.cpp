@@ -23,8 +23,8 @@ TEST_F(TitleTest, CursorStopsAtBothEndsAndUpThenDownInOneFrame) {
     std::initializer_list<int> keys;
     int to;
   } cases[] = {
-      {0, {VK_UP}, 0}, {3, {VK_DOWN}, 3}, {1, {VK_UP}, 0}, {2, {VK_DOWN}, 3},
-      {0, {VK_UP, VK_DOWN}, 1},  // up is clamped first, then down moves
+      {0, {VK_UP}, 0},          {3, {VK_DOWN}, 3},        {1, {VK_UP}, 0},
+      {2, {VK_DOWN}, 3},        {0, {VK_UP, VK_DOWN}, 1},  // up is clamped first, then down moves
       {2, {VK_UP, VK_DOWN}, 2}, {3, {VK_UP, VK_DOWN}, 3},
   };
   for (const Case& c : cases) {

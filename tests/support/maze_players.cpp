@@ -131,7 +131,8 @@ int FirstTimePlayer::toward(int tx, int ty) const {
 }
 
 int FirstTimePlayer::intend(int x, int y) {
-  if (last_x_ >= 0 && (x != last_x_ || y != last_y_)) heading_ = x > last_x_ ? 6 : x < last_x_ ? 4 : y > last_y_ ? 2 : 8;
+  if (last_x_ >= 0 && (x != last_x_ || y != last_y_))
+    heading_ = x > last_x_ ? 6 : x < last_x_ ? 4 : y > last_y_ ? 2 : 8;
   last_x_ = x;
   last_y_ = y;
   spread(x, y);
@@ -190,7 +191,8 @@ int FirstTimePlayer::intend(int x, int y) {
   if (std::find(ahead.begin(), ahead.end(), heading_) != ahead.end() && chance(limits_.keep_on))
     return decided_dir_ = heading_;  // straight on without stopping to think
   int shown = 0;
-  for (int d : kDirs) shown = std::max(shown, inside(x + step_dx(d), y + step_dy(d)) ? seen_at(x + step_dx(d), y + step_dy(d)) : 0);
+  for (int d : kDirs)
+    shown = std::max(shown, inside(x + step_dx(d), y + step_dy(d)) ? seen_at(x + step_dx(d), y + step_dy(d)) : 0);
   const int think = std::max(0, reaction_frames() - (frame_ - shown));
   pause(think);
 

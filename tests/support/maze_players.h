@@ -94,9 +94,9 @@ class FirstTimePlayer : public MazePlayer {
   int toward(int tx, int ty) const;  // first step of the known way to (tx, ty), 0 if none
 
   std::vector<int> dist_, first_;
-  int heading_ = 0;                 // the direction of the branch being followed
+  int heading_ = 0;  // the direction of the branch being followed
   int decided_at_ = -1, decided_dir_ = 0;
-  int closed_since_ = -1;           // first frame the branch ahead showed no way on
+  int closed_since_ = -1;  // first frame the branch ahead showed no way on
   int closed_react_ = 0;
   int last_x_ = -1, last_y_ = -1;
   int wrong_dir_ = 0, wrong_until_ = -1;

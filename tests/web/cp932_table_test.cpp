@@ -59,15 +59,18 @@ TEST(WebCp932, EveryCodeAndItsCharacterConvertAsGlibc) {
                                           : std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
     expect_same(text);
     expect_same(glibc_cp932_to_utf8(text));  // the character back again, or the replacement
-    if (HasFailure()) return;                 // one code is enough to see what is wrong
+    if (HasFailure()) return;                // one code is enough to see what is wrong
   }
 }
 
 TEST(WebCp932, CutAndMixedTextsConvertAsGlibc) {
   // Lead bytes before ASCII or at the end, NUL bytes, broken UTF-8, and random bytes.
   using namespace std::string_literals;
-  for (const std::string& text : {"\x83"s, "\x83" "A"s, "A\x82"s, "\x82\xa0\x82"s, "\0V"s, "\xe3\x81"s, "\xc0\xaf"s,
-                                  "\xed\xa0\x80"s, "\xf0\x9f\x98\x80"s, "ア\x81"s})
+  for (const std::string& text :
+       {"\x83"s,
+        "\x83"
+        "A"s,
+        "A\x82"s, "\x82\xa0\x82"s, "\0V"s, "\xe3\x81"s, "\xc0\xaf"s, "\xed\xa0\x80"s, "\xf0\x9f\x98\x80"s, "ア\x81"s})
     expect_same(text);
   std::mt19937 random(7);
   for (int i = 0; i < 20000 && !HasFailure(); ++i) {

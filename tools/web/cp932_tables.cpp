@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     if (ch >= 0xD800 && ch < 0xE000) continue;
     std::string in{static_cast<char>(ch & 0xFF), static_cast<char>(ch >> 8)};
     if (!convert(enc, in, out) || out.empty() || out.size() > 2) continue;
-    unsigned code = out.size() == 1 ? static_cast<uint8_t>(out[0])
-                                    : static_cast<unsigned>(static_cast<uint8_t>(out[0])) << 8 | static_cast<uint8_t>(out[1]);
+    unsigned code = out.size() == 1
+                        ? static_cast<uint8_t>(out[0])
+                        : static_cast<unsigned>(static_cast<uint8_t>(out[0])) << 8 | static_cast<uint8_t>(out[1]);
     encode.emplace_back(ch, code);
   }
   if (!write_pairs(dir + "/cp932_decode.bin", decode) || !write_pairs(dir + "/cp932_encode.bin", encode)) {

@@ -22,8 +22,8 @@ namespace {
 constexpr uint32_t kPollRestMs = 10;
 }  // namespace
 
-// Mended: the waits give the processor back between their polls; a scene waiting for the player leaves the machine
-// idle. Every deadline stays where it was, and a key pressed meanwhile wakes the wait at once.
+// Mended: the waits give the processor back between polls; a scene waiting for the player leaves the machine idle.
+// Every deadline stays where it was, and a key pressed meanwhile wakes the wait at once.
 void Tlm1_form::rest_toward(uint32_t deadline, uint32_t tick) {
   const int32_t left = static_cast<int32_t>(deadline - tick);
   if (left > 1) platform.rest(static_cast<uint32_t>(left - 1));
@@ -51,7 +51,7 @@ void Tlm1_form::wait_ok() {
     // Mended: a press ends one wait; only a confirm held on past the pause goes on to the next.
     if (take_ok()) break;
     // Mended: the window's close button ends a wait for the confirm at once.
-    // The window's close button ends the wait: whoever closed the window presses nothing more.
+    // Whoever closed the window presses nothing more.
     if (platform.close_pending()) {
       quitting = true;
       Close();

@@ -22,10 +22,12 @@ int address(const void* handle) { return static_cast<int>(reinterpret_cast<intpt
 
 // Helpers on the other module: a C string in its memory (freed by the caller), and a call
 // with string arguments that frees them afterwards.
+// The JavaScript inside EM_JS is kept out of the C++ style, which would break its operators.
+// clang-format off
 EM_JS(int, fluid_call_with_strings, (const char* fn, int self, const char* a, const char* b, double num), {
   const fl = Module.fluid;
   if (!fl) return -1;
-  const copy = (ptr) = > {
+  const copy = (ptr) => {
     const bytes = new TextEncoder().encode(UTF8ToString(ptr));
     const at = fl._malloc(bytes.length + 1);
     fl.HEAPU8.set(bytes, at);
@@ -40,13 +42,18 @@ EM_JS(int, fluid_call_with_strings, (const char* fn, int self, const char* a, co
   if (sb) fl._free(sb);
   return result;
 });
+// clang-format on
 
 // Without the synthesiser module (it failed to load) every call answers 0, so that no
 // synthesiser is made and the game plays on without music.
-EM_JS(int, fluid_call, (const char* fn, int a, int b),
-      { return Module.fluid ? Module.fluid[UTF8ToString(fn)](a, b) : 0; });
+// clang-format off
+EM_JS(int, fluid_call, (const char* fn, int a, int b), {
+  return Module.fluid ? Module.fluid[UTF8ToString(fn)](a, b) : 0;
+});
+// clang-format on
 
 // The SoundFont lies in this module's file system; the synthesiser reads it from its own.
+// clang-format off
 EM_JS(int, fluid_sfload_from_here, (int synth, const char* path, int reset), {
   const fl = Module.fluid;
   if (!fl) return -1;
@@ -72,7 +79,9 @@ EM_JS(int, fluid_sfload_from_here, (int synth, const char* path, int reset), {
   fl._free(at);
   return id;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, fluid_add_mem_from_here, (int player, const void* data, int len), {
   const fl = Module.fluid;
   const at = fl._malloc(len);
@@ -81,8 +90,10 @@ EM_JS(int, fluid_add_mem_from_here, (int player, const void* data, int len), {
   fl._free(at);
   return result;
 });
+// clang-format on
 
 // Renders `frames` interleaved 16-bit stereo frames into this module's buffer at `out`.
+// clang-format off
 EM_JS(int, fluid_render_here, (int synth, int frames, void* out), {
   const fl = Module.fluid;
   const bytes = frames * 4;
@@ -96,6 +107,7 @@ EM_JS(int, fluid_render_here, (int synth, int frames, void* out), {
   HEAPU8.set(fl.HEAPU8.subarray(at, at + bytes), out);
   return result;
 });
+// clang-format on
 
 extern "C" {
 

@@ -14,21 +14,30 @@ namespace {
 
 // A turn for the browser that comes back at once (a message to ourselves, not a timer,
 // which the browser would hold back to 4 ms or more).
+// The JavaScript inside EM_JS is kept out of the C++ style, which would break its operators.
+// clang-format off
 EM_ASYNC_JS(void, page_yield, (), { await Module.page.yieldNow(); });
+// clang-format on
 // Sleeps up to `ms`, waking early when input arrives.
+// clang-format off
 EM_ASYNC_JS(void, page_sleep, (int ms), { await Module.page.sleep(ms); });
+// clang-format on
 
+// clang-format off
 EM_JS(int, page_next_event, (int* out), { return Module.page.nextEvent(out >> 2, HEAP32); });
 EM_JS(int, page_has_event, (), { return Module.page.hasEvent(); });
 EM_JS(int, page_active, (), { return Module.page.active() ? 1 : 0; });
-EM_JS(void, page_keys, (uint8_t * out), { Module.page.readKeys(HEAPU8.subarray(out, out + 256)); });
+EM_JS(void, page_keys, (uint8_t* out), { Module.page.readKeys(HEAPU8.subarray(out, out + 256)); });
 EM_JS(int, page_pad, (int* out), { return Module.page.readPad(out >> 2, HEAP32) ? 1 : 0; });
-EM_JS(void, page_set_window, (int w, int h, const char* caption, int fullscreen),
-      { Module.page.setWindow(w, h, UTF8ToString(caption), !!fullscreen); });
+EM_JS(void, page_set_window, (int w, int h, const char* caption, int fullscreen), {
+  Module.page.setWindow(w, h, UTF8ToString(caption), !!fullscreen);
+});
 EM_JS(void, page_present, (const void* rgba, int w, int h), { Module.page.present(HEAPU8.buffer, rgba, w, h); });
-EM_JS(void, page_message, (const char* title, const char* text),
-      { Module.page.showMessage(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, page_message, (const char* title, const char* text), {
+  Module.page.showMessage(UTF8ToString(title), UTF8ToString(text));
+});
 EM_JS(void, page_finished, (), { Module.page.finished(); });
+// clang-format on
 
 // The last milliseconds of a rest are not left to a browser's timer, which may come a few
 // milliseconds late: the wait polls the clock through them without giving the browser a

@@ -53,6 +53,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cp932_tables: this C library has no CP932\n");
     return 1;
   }
+  // Closed at the end: the sanitizer build runs this tool too, and counts an open one as a leak.
+  struct Closer {
+    iconv_t a, b;
+    ~Closer() {
+      iconv_close(a);
+      iconv_close(b);
+    }
+  } closer{dec, enc};
   std::vector<std::pair<unsigned, unsigned>> decode, encode;
   std::string out;
   auto one_char = [&](const std::string& in) -> int {

@@ -144,7 +144,8 @@ TEST_F(HumanGameTest, APersonWithHumanHandsPlaysFromTheLauncherToTheCreditsWitho
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     platform.script.clear();
     platform.release_all();
-    SetUp();  // a fresh game for every person
+    platform.on_poll = nullptr;  // the last person's hands are gone: the new form's first read is nobody's
+    SetUp();                     // a fresh game for every person
     Person person(*form, seed);
     platform.poll_limit = 60'000'000;
     play_from_launcher([&](TestPlatform& p) { person.poll(p); },

@@ -273,12 +273,14 @@ void SdlPlatform::rest_for(uint32_t max_ms) {
   }
 }
 
+// The display the window is on (the first one when SDL cannot tell).
+int SdlPlatform::display_index() { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
+
 // The largest whole-number scale at which a 640×480 picture, with the window's frame, fits
 // the usable part of the desktop the window is on.
 int SdlPlatform::fit_scale() {
-  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(display_index(), &usable) != 0) return 1;
   // The frame is not known before the window is shown: allow for a caption bar and edges.
   const int top = 32, left = 4, bottom = 4, right = 4;
   int sx = (usable.w - left - right) / 640, sy = (usable.h - top - bottom) / 480;
@@ -315,7 +317,7 @@ void SdlPlatform::set_window(const WindowSetup& setup) {
       SDL_Rect usable;
       int top = 0, left = 0, bottom = 0, right = 0;
       SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-      if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0) {
+      if (SDL_GetDisplayUsableBounds(display_index(), &usable) == 0) {
         x = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - setup.width * scale));
         y = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - setup.height * scale));
       }
@@ -334,8 +336,7 @@ void SdlPlatform::set_window(const WindowSetup& setup) {
 // Mended: full screen without a window manager fills the screen instead of a black corner.
 void SdlPlatform::cover_display() {
   SDL_Rect bounds;
-  if (window_manager_present(window_) ||
-      SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+  if (window_manager_present(window_) || SDL_GetDisplayBounds(display_index(), &bounds) != 0) {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }

@@ -64,6 +64,7 @@ class SdlPlatform : public Platform {
   void rest_for(uint32_t max_ms);
   static int SDLCALL note_key_press(void* self, SDL_Event* e);
   void cover_display();
+  int display_index();
   int fit_scale();
   void open_first_pad();
   void close_pad();

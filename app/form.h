@@ -121,9 +121,6 @@ class Tlm1_form {
   static bool tick_reached(uint32_t tick, uint32_t deadline);
   // Rests until the deadline has been reached, reading no input.
   void rest_until(uint32_t deadline);
-  // Gives the processor back until just short of the deadline, as seen at `tick`; the wait
-  // then finishes on the clock, so that it never ends late.
-  void rest_toward(uint32_t deadline, uint32_t tick);
 
   // Presses of the confirm key and of up and down, followed on every poll: a press acts
   // once; held, it acts again after kHoldMs.

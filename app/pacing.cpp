@@ -17,24 +17,17 @@ bool Tlm1_form::deadline_reached(uint32_t deadline) { return tick_reached(now(),
 bool Tlm1_form::step_due() { return static_cast<int32_t>(now() - tick_due) > 0; }
 
 namespace {
-// How long a wait without a deadline rests between its polls: short enough that a joystick
-// button, which sends the platform no event, is seen within a press of 30 ms.
-constexpr uint32_t kPollRestMs = 10;
+// How long a wait without a deadline rests between its polls. A key, the window's close and
+// its focus end a rest at once; a pad's button sends no event, so with a pad the polls come
+// often enough to see a press of 30 ms.
+constexpr uint32_t kPadPollMs = 20;
+constexpr uint32_t kKeysPollMs = 100;
 }  // namespace
 
 // Mended: the waits give the processor back between polls; a scene waiting for the player leaves the machine idle.
 // Every deadline stays where it was, and a key pressed meanwhile wakes the wait at once.
-void Tlm1_form::rest_toward(uint32_t deadline, uint32_t tick) {
-  const int32_t left = static_cast<int32_t>(deadline - tick);
-  if (left > 1) platform.rest(static_cast<uint32_t>(left - 1));
-}
-
 void Tlm1_form::rest_until(uint32_t deadline) {
-  for (;;) {
-    const uint32_t t = now();
-    if (tick_reached(t, deadline)) return;
-    rest_toward(deadline, t);
-  }
+  while (!deadline_reached(deadline)) platform.rest_until_tick(deadline);
 }
 
 void Tlm1_form::frame_pace(uint32_t ms) {
@@ -57,7 +50,7 @@ void Tlm1_form::wait_ok() {
       Close();
       return;
     }
-    platform.rest(kPollRestMs);
+    platform.rest(Input1.PadRead() ? kPadPollMs : kKeysPollMs);
   }
   spin_pause();
 }
@@ -75,15 +68,14 @@ void Tlm1_form::char_wait() {
   const uint32_t start = now();
   uint32_t end = start + 30;
   for (;;) {
-    const uint32_t t = now();
-    if (tick_reached(t, end)) break;
+    if (deadline_reached(end)) break;
     Input1.Update();
     if (key_fast()) end = start + 5;
     if (key_esc() || platform.close_pending()) {
       quitting = true;
       Close();
     }
-    rest_toward(end, t);
+    platform.rest_until_tick(end);
   }
 }
 
@@ -91,11 +83,10 @@ void Tlm1_form::msg_wait() {
   const uint32_t start = now();
   uint32_t end = start + 60;
   for (;;) {
-    const uint32_t t = now();
-    if (tick_reached(t, end)) break;
+    if (deadline_reached(end)) break;
     Input1.Update();
     if (key_fast()) end = start + 5;
-    rest_toward(end, t);
+    platform.rest_until_tick(end);
   }
 }
 

@@ -17,6 +17,7 @@ void TInput::Update() {
   ++updates;
   keys_.fill(0);
   std::bitset<36> kb, joy, fresh;
+  pad_read_ = false;
   if (platform_.active()) {
     platform_.read_keyboard(keys_);
     for (int s = 0; s < 36; ++s)
@@ -27,7 +28,8 @@ void TInput::Update() {
         if (Pressed(vk)) fresh.set(s);
       }
     JoyState j;
-    if (platform_.read_joystick(j)) {
+    pad_read_ = platform_.read_joystick(j);
+    if (pad_read_) {
       for (int b = 0; b < 32; ++b)
         if (j.buttons & (1u << b)) joy.set(4 + b);
       if (j.x < 0) joy.set(isLeft);

@@ -29,6 +29,9 @@ class TInput {
   // The key assignment table: three virtual keys for each of the 36 states.
   int Assigns[36][3] = {};
 
+  // The last poll read a pad: its buttons send no events, so only polls see them.
+  bool PadRead() const { return pad_read_; }
+
   int updates = 0;  // how many polls have been made
   // Called at the end of every poll: whoever counts presses must see every poll.
   std::function<void()> OnUpdate;
@@ -38,4 +41,5 @@ class TInput {
   KeyStates keys_{};
   std::bitset<36> states_;
   std::bitset<36> fresh_states_;
+  bool pad_read_ = false;
 };

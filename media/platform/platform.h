@@ -65,6 +65,13 @@ class Platform {
   // early when an input event arrives; never longer. The waits rest here between their
   // polls, so that a scene waiting for the player leaves the machine idle.
   virtual void rest(uint32_t max_ms) { (void)max_ms; }
+  // Rests until the tick count reaches `tick`, returning early when an input event arrives;
+  // never past it. A platform that knows when a tick begins sleeps right up to it; this one
+  // stops a millisecond short, and the wait finishes on the clock.
+  virtual void rest_until_tick(uint32_t tick) {
+    const int32_t left = static_cast<int32_t>(tick - GetTickCount());
+    if (left > 1) rest(static_cast<uint32_t>(left - 1));
+  }
 
   // Whether the game's window is the active (focused) one.
   virtual bool active() = 0;

@@ -15,6 +15,7 @@
 
 #include "media/errors.h"
 #include "media/midi_check.h"
+#include "media/sdl/music_ahead.h"
 #include "media/sdl/soundfont.h"
 
 namespace {
@@ -59,6 +60,7 @@ class SdlAudio final : public AudioDevice {
   fluid_player_t* player_ = nullptr;
   bool played_ = false;  // the open file has been started once
   std::vector<unsigned char> midi_;
+  MusicAhead ahead_;  // filled by the audio thread, dropped by the game (music_lock_ held)
   // Held by the audio thread while it renders and by the game while it changes the synth or
   // the player (SDL_mixer 2.6 does not hand out its device for SDL_LockAudioDevice).
   std::mutex music_lock_;
@@ -142,7 +144,10 @@ void SdlAudio::feed_music(void* self, Uint8* stream, int len) {
     std::memset(stream, 0, static_cast<size_t>(len));
     return;
   }
-  fluid_synth_write_s16(me->synth_, len / 4, stream, 0, 2, stream, 1, 2);
+  me->ahead_.fill(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / sizeof(int16_t),
+                  [synth = me->synth_](int16_t* piece, size_t frames) {
+                    fluid_synth_write_s16(synth, static_cast<int>(frames), piece, 0, 2, piece, 1, 2);
+                  });
 }
 
 bool SdlAudio::make_synth(bool xg) {
@@ -168,6 +173,7 @@ bool SdlAudio::make_synth(bool xg) {
     synth_ = synth;
     settings_ = settings;
     synth_xg_ = xg;
+    ahead_.drop();
   }
   if (old_synth) delete_fluid_synth(old_synth);
   if (old_settings) delete_fluid_settings(old_settings);
@@ -181,6 +187,7 @@ void SdlAudio::drop_player() {
     player_ = nullptr;
   }
   if (synth_) fluid_synth_system_reset(synth_);
+  ahead_.drop();
 }
 
 void SdlAudio::music_open(const std::string& path, bool xg) {
@@ -225,6 +232,7 @@ void SdlAudio::music_play() {
     fluid_player_set_loop(player_, 1);
     fluid_player_play(player_);
     played_ = true;
+    ahead_.drop();  // the silence made ahead of the start is not waited through
   }
 }
 

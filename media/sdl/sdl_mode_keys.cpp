@@ -22,9 +22,12 @@ int SdlPlatform::watch_events(void* self, SDL_Event* e) {
     if (!e->key.repeat) me->switch_wanted_ = true;
     return 0;
   }
-  if (e->type == SDL_WINDOWEVENT && e->window.windowID == SDL_GetWindowID(me->window_) &&
-      (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-    me->redraw_wanted_ = true;
+  if (e->type == SDL_WINDOWEVENT && e->window.windowID == SDL_GetWindowID(me->window_)) {
+    me->picture_may_be_lost_ = true;  // the next present is sent even if its picture is the same
+    if (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      me->redraw_wanted_ = true;
+  }
+  if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) me->picture_may_be_lost_ = true;
   return 1;
 }
 

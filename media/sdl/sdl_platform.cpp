@@ -103,12 +103,11 @@ SdlPlatform::SdlPlatform() {
   // that animations counted in frames keep the display's speed. SDL's software renderer
   // reports vsync when asked for it but presents at once.
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 &&
-      (!(info.flags & SDL_RENDERER_PRESENTVSYNC) || std::strcmp(info.name, "software") == 0)) {
-    SDL_DisplayMode mode;
-    int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-    frame_period_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
-  }
+  vsync_paces_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                 std::strcmp(info.name, "software") != 0;
+  SDL_DisplayMode mode;
+  const int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  frame_period_ = std::chrono::nanoseconds(1'000'000'000 / hz);
   ignore_unused_events();
   SDL_SetEventFilter(&SdlPlatform::watch_events, this);
   SDL_AddEventWatch(&SdlPlatform::note_key_press, this);
@@ -132,12 +131,12 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-uint32_t SdlPlatform::GetTickCount() { return SDL_GetTicks(); }
+uint32_t SdlPlatform::GetTickCount() { return clock_.now(); }
 
 // Polls in the game's waits come thousands of times a millisecond; the window system is
 // asked for news at most once a millisecond.
 void SdlPlatform::pump() {
-  uint32_t now = SDL_GetTicks();
+  uint32_t now = clock_.now();
   if (now == last_pump_) return;
   last_pump_ = now;
   SDL_PumpEvents();
@@ -208,6 +207,7 @@ bool SdlPlatform::poll_event(PlatformEvent& ev) {
       case SDL_RENDER_DEVICE_RESET:
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = nullptr;  // made again by the next present
+        shown_pixels_.clear();
         ev.kind = PlatformEvent::Exposed;
         return true;
       default: break;
@@ -255,22 +255,24 @@ void SdlPlatform::wait_event(int timeout_ms) {
 }
 
 void SdlPlatform::rest(uint32_t max_ms) {
-  rest_for(max_ms);
+  if (max_ms > 0) rest_to(std::chrono::steady_clock::now() + std::chrono::milliseconds(max_ms));
   follow_mode_keys();  // Alt+Enter pressed during a pause switches at once
 }
 
-void SdlPlatform::rest_for(uint32_t max_ms) {
-  if (max_ms == 0) return;
-  const uint32_t start = SDL_GetTicks();
+void SdlPlatform::rest_until_tick(uint32_t tick) {
+  const TickClock::Instant due = clock_.instant_of(tick);
+  if (due > std::chrono::steady_clock::now()) rest_to(due);
+  follow_mode_keys();
+}
+
+// SDL waits for events in whole milliseconds and its wait can end anywhere in the millisecond
+// after: it waits until a millisecond or two short of `due`, and one exact sleep ends the
+// rest, so that the wait wakes once, on its deadline, and never after it.
+void SdlPlatform::rest_to(TickClock::Instant due) {
   stash_waiting_events();  // only what comes from now on ends the rest
-  // SDL sleeps in whole milliseconds and a sleep can end anywhere in the millisecond after:
-  // the last one is slept in small pieces, so that the rest never runs past max_ms.
-  if (max_ms >= 2 && wait_for_event(max_ms - 1)) return;
-  while (SDL_GetTicks() - start < max_ms) {
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+  if (left.count() >= 2 && wait_for_event(static_cast<uint32_t>(left.count() - 1))) return;
+  std::this_thread::sleep_until(due);
 }
 
 // The display the window is on (the first one when SDL cannot tell).
@@ -289,6 +291,7 @@ int SdlPlatform::fit_scale() {
 
 void SdlPlatform::set_window(const WindowSetup& setup) {
   setup_ = setup;
+  picture_may_be_lost_ = true;
   SDL_SetWindowTitle(window_, setup.caption.c_str());
   if (setup.fullscreen) {
     // The desktop keeps its resolution; the 4:3 picture is scaled to the screen's height and
@@ -346,7 +349,14 @@ void SdlPlatform::cover_display() {
   borderless_cover_ = true;
 }
 
+// A picture the window already shows is not sent again, so that a still screen costs the
+// window system nothing; the frame takes its time all the same, and scenes counted in frames
+// keep their speed.
 void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
+  if (showing(pixels, w, h)) {
+    wait_for_next_frame();
+    return;
+  }
   if (!texture_ || texture_w_ != w || texture_h_ != h) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -366,19 +376,26 @@ void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
-  if (frame_period_) wait_for_next_frame();
+  shown_pixels_.assign(pixels, pixels + static_cast<size_t>(w) * h);
+  picture_may_be_lost_ = false;
+  if (!vsync_paces_) wait_for_next_frame();
 }
 
-// Stands in for the vertical blank: presents come no faster than the display's rate.
+// Whether the window shows exactly this picture: nothing has come between that could have
+// spoilt it (a window event, a new renderer) since it was presented.
+bool SdlPlatform::showing(const uint16_t* pixels, int w, int h) const {
+  return !picture_may_be_lost_ && texture_ && texture_w_ == w && texture_h_ == h &&
+         shown_pixels_.size() == static_cast<size_t>(w) * h &&
+         std::memcmp(pixels, shown_pixels_.data(), shown_pixels_.size() * sizeof(uint16_t)) == 0;
+}
+
+// Stands in for the vertical blank where the renderer does not wait for it, and for a
+// present left out: frames come no faster than the display's rate.
 void SdlPlatform::wait_for_next_frame() {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  if (next_frame_ == 0 || now > next_frame_ + frame_period_) next_frame_ = now;  // start, or fell behind
+  const TickClock::Instant now = std::chrono::steady_clock::now();
+  if (next_frame_ == TickClock::Instant{} || now > next_frame_ + frame_period_)
+    next_frame_ = now;  // start, or fell behind
   next_frame_ += frame_period_;
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  // Slept to within a fifth of a millisecond, not spun: the frames of a waiting battle leave
-  // the processor idle.
-  for (Uint64 t = SDL_GetPerformanceCounter(); t < next_frame_; t = SDL_GetPerformanceCounter()) {
-    const Uint64 left_us = (next_frame_ - t) * 1000000 / freq;
-    std::this_thread::sleep_for(std::chrono::microseconds(left_us > 400 ? left_us - 200 : 100));
-  }
+  // Slept, not spun: the frames of a waiting battle leave the processor idle.
+  std::this_thread::sleep_until(next_frame_);
 }

@@ -9,9 +9,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "media/platform/audio_device.h"
 #include "media/platform/platform.h"
+#include "media/sdl/tick_clock.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -47,6 +49,7 @@ class SdlPlatform : public Platform {
   bool poll_event(PlatformEvent& ev) override;
   void wait_event(int timeout_ms) override;
   void rest(uint32_t max_ms) override;
+  void rest_until_tick(uint32_t tick) override;
   bool active() override;
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;
@@ -61,7 +64,7 @@ class SdlPlatform : public Platform {
   bool next_event(SDL_Event& e);
   void stash_waiting_events();
   bool wait_for_event(uint32_t ms);
-  void rest_for(uint32_t max_ms);
+  void rest_to(TickClock::Instant due);
   static int SDLCALL note_key_press(void* self, SDL_Event* e);
   void cover_display();
   int display_index();
@@ -86,6 +89,7 @@ class SdlPlatform : public Platform {
   bool shown_ = false;
   bool fullscreen_ = false;
   bool borderless_cover_ = false;  // full screen made by hand, without a window manager
+  TickClock clock_;
   uint32_t last_pump_ = 0;
   // Events taken out of SDL's queue by a rest, for the message loop in their order: SDL only
   // sleeps while its own queue is empty, and a scene leaves the loop's events waiting.
@@ -94,8 +98,12 @@ class SdlPlatform : public Platform {
   // queues their events: a tap between two reads still reads down once.
   std::array<uint8_t, 256> pressed_{};
   void wait_for_next_frame();
-  uint64_t frame_period_ = 0;  // performance-counter ticks a frame; 0 while vsync paces presents
-  uint64_t next_frame_ = 0;
+  bool showing(const uint16_t* pixels, int w, int h) const;
+  std::vector<uint16_t> shown_pixels_;        // the picture last sent to the window
+  bool picture_may_be_lost_ = true;           // a window event came after it
+  bool vsync_paces_ = false;                  // the renderer's present waits for the vertical blank
+  std::chrono::nanoseconds frame_period_{0};  // the display's
+  TickClock::Instant next_frame_{};
 
   _SDL_Joystick* joystick_ = nullptr;   // the pad in use (owned unless pad_ is open)
   _SDL_GameController* pad_ = nullptr;  // the same device through SDL's pad mapping

@@ -101,6 +101,12 @@ void TestPlatform::rest(uint32_t max_ms) {
   rested += step;
 }
 
+// Reads no clock: the virtual clock lands on the tick itself, as a sleep to its instant would.
+void TestPlatform::rest_until_tick(uint32_t tick) {
+  const int32_t left = static_cast<int32_t>(tick - now);
+  if (left > 0) rest(static_cast<uint32_t>(left));
+}
+
 void TestPlatform::read_keyboard(KeyStates& out) {
   if (++keyboard_reads > poll_limit) throw TestHang("the game waited for input that never came");
   play_script();

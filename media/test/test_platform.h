@@ -48,6 +48,7 @@ class TestPlatform : public Platform {
   void wait_event(int timeout_ms) override;
   // The clock moves on by the time rested, stopping at the next scripted key change.
   void rest(uint32_t max_ms) override;
+  void rest_until_tick(uint32_t tick) override;
   bool active() override { return is_active; }
   void read_keyboard(KeyStates& keys) override;
   bool read_joystick(JoyState& joy) override;

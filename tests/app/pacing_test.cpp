@@ -87,6 +87,26 @@ TEST_F(PacingTest, HeldConfirmIsAcceptedByEveryWait) {
   EXPECT_TRUE(form->close_requested);
 }
 
+// A pad's button sends the game no event that could end a rest: only a poll sees it, so
+// with a pad attached a confirm wait polls often enough for a short press.
+TEST_F(PacingTest, AShortPressOfAPadButtonEndsAConfirmWait) {
+  platform.joystick_attached = true;
+  form->joy_on = true;
+  for (uint32_t after : {3u, 11u, 17u}) {  // wherever it falls between two polls
+    SCOPED_TRACE(after);
+    const uint32_t down = platform.now + after, up = down + 30;
+    platform.on_poll = [&](TestPlatform& p) {
+      const bool held = static_cast<int32_t>(p.now - down) >= 0 && static_cast<int32_t>(p.now - up) < 0;
+      p.joystick.buttons = held ? 1u : 0u;
+    };
+    platform.poll_limit = platform.keyboard_reads + 200;
+    EXPECT_NO_THROW(form->wait_ok()) << "the press went by between two polls";
+    platform.on_poll = nullptr;
+    platform.joystick.buttons = 0;
+    form->Input1.Update();
+  }
+}
+
 TEST_F(PacingTest, KeysThroughTheAssignmentTableCountOnlyWithJoystickOn) {
   struct Case {
     int vk;

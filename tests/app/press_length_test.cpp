@@ -43,7 +43,7 @@ class PressLengthTest : public GameTest {
   int waits_ended() {
     int ended = 0;
     for (; ended < 20; ++ended) {
-      platform.poll_limit = platform.keyboard_reads + 500;  // five seconds of polls, 10 ms apart
+      platform.poll_limit = platform.keyboard_reads + 500;  // many seconds of polls
       try {
         form->wait_ok();
       } catch (const TestHang&) {

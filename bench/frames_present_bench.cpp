@@ -13,7 +13,9 @@
 
 namespace {
 
-void present_frame(benchmark::State& state) {
+// A new picture every frame (a corner pixel changes, so the comparison with the picture shown
+// reads all of it), or the same picture again, which is compared and not sent.
+void present_frames(benchmark::State& state, bool changing) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<SdlPlatform> platform;
@@ -27,8 +29,14 @@ void present_frame(benchmark::State& state) {
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) s.at(x, y) = static_cast<uint16_t>(x * 97 + y * 31);
   platform->set_window(WindowSetup{640, 480, "bench", false});
-  for (auto _ : state) platform->present(s.pixels(), 640, 480);
+  for (auto _ : state) {
+    if (changing) s.at(639, 479) ^= 1;
+    platform->present(s.pixels(), 640, 480);
+  }
 }
-BENCHMARK(present_frame)->Name("present/dummy video")->Unit(benchmark::kMicrosecond);
+void present_new_picture(benchmark::State& state) { present_frames(state, true); }
+void present_same_picture(benchmark::State& state) { present_frames(state, false); }
+BENCHMARK(present_new_picture)->Name("present/dummy video")->Unit(benchmark::kMicrosecond);
+BENCHMARK(present_same_picture)->Name("present/dummy video, same picture")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -154,6 +154,7 @@ steps = bench['frame/text block']['steps']
 row(f'text block reveal ({steps:.0f} steps, waits cut)', ms('frame/text block'), 'ms')
 row('  one reveal step (draw + present)', ms('frame/text block') / steps, 'ms', '<= 0.5 ms', 0.5)
 row('present to the window (dummy video)', ms('present/dummy video'), 'ms', '(not a frame goal)')
+row('  the same picture again (not sent)', ms('present/dummy video, same picture'), 'ms')
 
 starts = [line.split() for line in open(f'{tmp}/startup')]
 row(f'start to the launcher on screen (median of {len(starts)})', statistics.median(float(w) for w, _ in starts), 'ms',

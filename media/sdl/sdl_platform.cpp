@@ -368,15 +368,19 @@ void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &dst, &pitch) != 0) return;
   // Our own exact widening: SDL's GL path would convert 16-bit pixels slowly and inexactly.
-  for (int y = 0; y < h; ++y)
-    rgb565_to_xrgb8888(pixels + static_cast<size_t>(y) * w,
-                       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch), w);
+  // Each row is kept as it is widened, while it is at hand, for the next frame's comparison.
+  shown_pixels_.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uint16_t* row = pixels + static_cast<size_t>(y) * w;
+    rgb565_to_xrgb8888(row, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch),
+                       w);
+    std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * w, row, static_cast<size_t>(w) * sizeof(uint16_t));
+  }
   SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
-  shown_pixels_.assign(pixels, pixels + static_cast<size_t>(w) * h);
   picture_may_be_lost_ = false;
   if (!vsync_paces_) wait_for_next_frame();
 }

@@ -382,7 +382,10 @@ void SdlPlatform::present(const uint16_t* pixels, int w, int h) {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   picture_may_be_lost_ = false;
-  if (!vsync_paces_) wait_for_next_frame();
+  if (vsync_paces_)
+    next_frame_ = std::chrono::steady_clock::now();  // a vertical blank has just passed
+  else
+    wait_for_next_frame();
 }
 
 // Whether the window shows exactly this picture: nothing has come between that could have
@@ -394,12 +397,17 @@ bool SdlPlatform::showing(const uint16_t* pixels, int w, int h) const {
 }
 
 // Stands in for the vertical blank where the renderer does not wait for it, and for a
-// present left out: frames come no faster than the display's rate.
+// present left out: frames come no faster than the display's rate. Where presents wait for
+// the blank, a present left out ends on the next blank, in step with the last one waited for.
 void SdlPlatform::wait_for_next_frame() {
   const TickClock::Instant now = std::chrono::steady_clock::now();
-  if (next_frame_ == TickClock::Instant{} || now > next_frame_ + frame_period_)
-    next_frame_ = now;  // start, or fell behind
-  next_frame_ += frame_period_;
+  if (next_frame_ == TickClock::Instant{}) next_frame_ = now;
+  if (vsync_paces_) {
+    if (next_frame_ <= now) next_frame_ += ((now - next_frame_) / frame_period_ + 1) * frame_period_;
+  } else {
+    if (now > next_frame_ + frame_period_) next_frame_ = now;  // fell behind
+    next_frame_ += frame_period_;
+  }
   // Slept, not spun: the frames of a waiting battle leave the processor idle.
   std::this_thread::sleep_until(next_frame_);
 }
